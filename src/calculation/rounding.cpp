@@ -1,0 +1,23 @@
+#include "calculation/rounding.h"
+
+#include <cmath>
+
+namespace tarvel::calculation {
+
+long double RoundHalfEven(long double value)
+{
+    const long double below = std::floor(value);
+    const long double fraction = value - below; // exact for every extended value
+    if (fraction > 0.5L)
+        return below + 1;
+    if (fraction < 0.5L)
+        return below;
+    return std::fmod(below, 2.0L) == 0 ? below : below + 1;
+}
+
+long double RoundToHundredths(long double value)
+{
+    return RoundHalfEven(100 * value) * 0.01L;
+}
+
+} // namespace tarvel::calculation
