@@ -1,0 +1,29 @@
+// tarvel_render: draws the program's SVG pictures into PNG or 24-bit BMP files at build time.
+// Runs without a display (QT_QPA_PLATFORM=offscreen).
+#include "render_job.h"
+#include "tahoma_fonts.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+
+    QStringList arguments = QGuiApplication::arguments();
+    arguments.removeFirst();
+    QString error;
+    const std::optional<RenderJob> job = parseRenderJob(arguments, &error);
+    if (!job) {
+        err << error << Qt::endl;
+        return 2;
+    }
+    registerTahomaIfMissing();
+    const QImage image = renderJob(*job, &error);
+    if (image.isNull() || !saveRendered(image, job->output, &error)) {
+        err << "tarvel_render: " << error << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
