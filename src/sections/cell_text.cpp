@@ -1,0 +1,52 @@
+#include "sections/sheet.h"
+
+#include "sections/number_format.h"
+
+namespace tarvel::sections {
+
+namespace {
+
+const char *errorText(std::uint8_t code)
+{
+    switch (code) {
+    case 0x00:
+        return "#NULL!";
+    case 0x07:
+        return "#DIV/0!";
+    case 0x0F:
+        return "#VALUE!";
+    case 0x17:
+        return "#REF!";
+    case 0x1D:
+        return "#NAME?";
+    case 0x24:
+        return "#NUM!";
+    case 0x2A:
+        return "#N/A";
+    case 0x2B:
+        return "#GETTING_DATA";
+    default:
+        return "#N/A";
+    }
+}
+
+} // namespace
+
+std::string cellText(const Cell &cell, char32_t decimalSeparator)
+{
+    switch (cell.kind) {
+    case Cell::Kind::Empty:
+        return {};
+    case Cell::Kind::Text:
+        return cell.text;
+    case Cell::Kind::Number:
+        return formatNumber(cell.number, cell.format, decimalSeparator);
+    case Cell::Kind::Boolean:
+        return cell.boolean ? "TRUE" : "FALSE";
+    case Cell::Kind::Error:
+        return errorText(cell.error);
+    }
+    return {};
+}
+
+} // namespace tarvel::sections

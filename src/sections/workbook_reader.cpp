@@ -1,0 +1,50 @@
+#include "sections/workbook_reader.h"
+
+#include "sections/compound_file.h"
+#include "sections/record_ids.h"
+#include "sections/workbook_globals.h"
+#include "sections/worksheet_reader.h"
+
+namespace tarvel::sections {
+
+namespace {
+
+ReadResult failure(std::string message)
+{
+    ReadResult result;
+    result.error = std::move(message);
+    return result;
+}
+
+} // namespace
+
+ReadResult readWorkbook(std::span<const std::uint8_t> bytes)
+{
+    auto file = CompoundFile::open(bytes);
+    if (!file.ok())
+        return failure(file.error().message);
+    auto stream = file.value().rootStream(u"Workbook");
+    if (!stream.ok())
+        return failure(stream.error().message);
+    const std::span<const std::uint8_t> records = stream.value();
+
+    auto globals = readWorkbookGlobals(records);
+    if (!globals.ok())
+        return failure(globals.error().message);
+    if (!globals.value().firstWorksheet)
+        return failure("The workbook holds no worksheet");
+    std::size_t offset = *globals.value().firstWorksheet;
+    if (checkBof(records, offset, record::WorksheetSubstream)) {
+        if (const auto counted = countedSheetOffset(records, globals.value()))
+            offset = *counted;
+    }
+    auto sheet = readWorksheet(records, offset, globals.value());
+    if (!sheet.ok())
+        return failure(sheet.error().message);
+
+    ReadResult result;
+    result.sheet = std::move(sheet.value());
+    return result;
+}
+
+} // namespace tarvel::sections
