@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <string>
 
 namespace tarvel::calculation {
@@ -12,6 +13,10 @@ constexpr auto kOneBeam = FrameCase::OneBeam;
 constexpr auto kTwoBeams = FrameCase::TwoBeams;
 constexpr auto kHinged = BaseCondition::Hinged;
 constexpr auto kFixed = BaseCondition::Fixed;
+
+// A press checks operands before each operation, so no division by zero, invalid operation or
+// overflow ever happens in the floating-point unit: no infinity or NaN is formed on the way.
+constexpr int kTrappedFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
 // Texts are written with a point; Localised swaps in the separator of the row.
 std::u16string Localised(std::u16string text, char16_t separator)
@@ -57,10 +62,11 @@ TEST_P(ResultTest, ShowsTheRoundedFactorWithTheRegionalSeparator)
     const ResultCase &c = GetParam();
     for (const char16_t separator : {u'.', u','}) {
         SCOPED_TRACE(separator == u'.' ? "point" : "comma");
+        std::feclearexcept(FE_ALL_EXCEPT);
         const Outcome outcome = CalculateEffectiveLength(c.frameCase, c.base,
                                                          Localised(c.texts, separator), separator);
-        ASSERT_EQ(outcome.kind, Outcome::Kind::Result)
-            << std::string(outcome.text.begin(), outcome.text.end());
+        EXPECT_EQ(std::fetestexcept(kTrappedFaults), 0);
+        ASSERT_EQ(outcome.kind, Outcome::Kind::Result) << testing::PrintToString(outcome.text);
         EXPECT_EQ(outcome.mu, c.mu);
         EXPECT_EQ(outcome.text, Localised(c.shown, separator));
     }
@@ -158,7 +164,9 @@ class StopTest : public testing::TestWithParam<StopCase>
 TEST_P(StopTest, EndsThePressWithTheFirstFailure)
 {
     const StopCase &c = GetParam();
+    std::feclearexcept(FE_ALL_EXCEPT);
     const Outcome outcome = CalculateEffectiveLength(c.frameCase, c.base, c.texts, u'.');
+    EXPECT_EQ(std::fetestexcept(kTrappedFaults), 0);
     ASSERT_EQ(outcome.kind, c.kind);
     EXPECT_EQ(outcome.text, c.message);
     if (c.kind == Outcome::Kind::Error) {
