@@ -48,26 +48,36 @@ QImage renderScheme(const QString &name)
     return image;
 }
 
-TEST(Pictures, EmbeddedPicturesHaveTheirSizes)
+TEST(Pictures, EmbeddedPicturesHaveTheirSizesAndDepths)
 {
+    // Only the icons keep an alpha channel; everything else is plain 24-bit colour.
     struct Case
     {
         const char *path;
         int width;
         int height;
+        bool alpha;
     };
     const Case cases[] = {
-        {":/pictures/start.png", 366, 267},  {":/pictures/mu.png", 27, 30},
-        {":/pictures/ok.png", 32, 32},       {":/pictures/about.png", 24, 24},
-        {":/pictures/exit.png", 24, 24},     {":/pictures/close.png", 24, 24},
-        {":/pictures/icon-16.png", 16, 16},  {":/pictures/icon-32.png", 32, 32},
-        {":/pictures/icon-48.png", 48, 48},  {":/pictures/icon.svg", 48, 48},
-        {":/pictures/splash.png", 247, 335}, {":/pictures/buckled-frame.png", 336, 282},
-        {":/pictures/logo.png", 195, 122},   {":/pictures/column-cases.png", 535, 202},
+        {":/pictures/start.png", 366, 267, false},
+        {":/pictures/mu.png", 27, 30, false},
+        {":/pictures/ok.png", 32, 32, false},
+        {":/pictures/about.png", 24, 24, false},
+        {":/pictures/exit.png", 24, 24, false},
+        {":/pictures/close.png", 24, 24, false},
+        {":/pictures/icon-16.png", 16, 16, true},
+        {":/pictures/icon-32.png", 32, 32, true},
+        {":/pictures/icon-48.png", 48, 48, true},
+        {":/pictures/icon.svg", 48, 48, true},
+        {":/pictures/splash.png", 247, 335, false},
+        {":/pictures/buckled-frame.png", 336, 282, false},
+        {":/pictures/logo.png", 195, 122, false},
+        {":/pictures/column-cases.png", 535, 202, false},
     };
     for (const Case &c : cases) {
         const QImage image(QString::fromLatin1(c.path));
         EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.path;
+        EXPECT_EQ(image.hasAlphaChannel(), c.alpha) << c.path;
     }
 }
 

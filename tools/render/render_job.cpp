@@ -13,6 +13,18 @@ bool isOpaqueFormat(const QString &output)
     return QFileInfo(output).suffix().compare(QStringLiteral("bmp"), Qt::CaseInsensitive) == 0;
 }
 
+bool isFullyOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 std::optional<QRectF> parseRect(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
@@ -135,7 +147,9 @@ QImage renderJob(const RenderJob &job, QString *error)
             renderers[i]->render(&painter, layer.target.value_or(QRectF(QPointF(0, 0), size)));
         }
     }
-    return image.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_ARGB32);
+    // A picture without any transparent pixel is stored as plain 24-bit colour.
+    const bool keepAlpha = !opaque && !isFullyOpaque(image);
+    return image.convertToFormat(keepAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
 }
 
 bool saveRendered(const QImage &image, const QString &output, QString *error)

@@ -35,7 +35,8 @@ struct RenderJob
 std::optional<RenderJob> parseRenderJob(const QStringList &arguments, QString *error);
 
 // Draws the layers. A format without alpha (BMP) gets an opaque white ground under a
-// transparent one and is stored as 24-bit colour. On failure returns a null image and sets *error.
+// transparent one. The result is 24-bit colour unless some pixel is left transparent. On failure
+// returns a null image and sets *error.
 QImage renderJob(const RenderJob &job, QString *error);
 
 // Saves the picture in the format named by the output's extension (png or bmp).
