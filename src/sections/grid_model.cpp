@@ -74,10 +74,12 @@ void GridModel::load(const Sheet &sheet, char32_t decimalSeparator)
         cells[index(placed.column)] = std::move(text);
     }
 
-    m_rowHeights.assign(index(m_rowCount), std::max(0, sheet.defaultRowHeight));
+    m_defaultRowHeight = std::max(0, sheet.defaultRowHeight);
+    m_defaultColWidth = std::max(0, sheet.defaultColumnWidth);
+    m_rowHeights.assign(index(m_rowCount), m_defaultRowHeight);
     for (int r = 0; r < m_rowCount && index(r) < sheet.rowHeights.size(); ++r)
         m_rowHeights[index(r)] = std::max(0, sheet.rowHeights[index(r)]);
-    m_colWidths.assign(index(m_colCount), std::max(0, sheet.defaultColumnWidth));
+    m_colWidths.assign(index(m_colCount), m_defaultColWidth);
     for (int c = 0; c < m_colCount && index(c) < sheet.columnWidths.size(); ++c)
         m_colWidths[index(c)] = std::max(0, sheet.columnWidths[index(c)]);
 

@@ -102,6 +102,9 @@ public:
 
     int rowHeight(int row) const;
     int colWidth(int col) const;
+    // The sizes of rows and columns that have none of their own.
+    int defaultRowHeight() const { return m_defaultRowHeight; }
+    int defaultColWidth() const { return m_defaultColWidth; }
 
     // The scrolling area in pixels, without the fixed column; set by whoever shows the grid.
     void setViewportSize(int width, int height);
@@ -150,6 +153,8 @@ private:
     std::vector<std::vector<std::string>> m_rows; // each row only as long as its last text
     std::vector<int> m_rowHeights;
     std::vector<int> m_colWidths;
+    int m_defaultRowHeight = InitialRowHeight;
+    int m_defaultColWidth = InitialColWidth;
 
     int m_col = FixedCols;
     int m_row = 0;

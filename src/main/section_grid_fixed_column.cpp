@@ -1,0 +1,44 @@
+#include "main/section_grid_fixed_column.h"
+
+#include "main/section_grid_cell_painter.h"
+
+#include <QPainter>
+
+namespace tarvel::ui {
+
+SectionGridFixedColumn::SectionGridFixedColumn(QWidget *parent)
+    : QHeaderView(Qt::Vertical, parent)
+{
+    setSectionsClickable(false);
+    setSectionsMovable(false);
+    setHighlightSections(false);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setMinimumSectionSize(0);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void SectionGridFixedColumn::setGridColour(const QColor &colour)
+{
+    m_gridColour = colour;
+    viewport()->update();
+}
+
+void SectionGridFixedColumn::paintSection(QPainter *painter, const QRect &rect,
+                                          int logicalIndex) const
+{
+    // The fixed-cell style: button face, with the grid's lines on the right and bottom edges,
+    // like the lines that the view draws between its own cells.
+    const QRect cell = rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    painter->fillRect(cell, palette().color(QPalette::Active, QPalette::Button));
+    painter->setPen(m_gridColour);
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+    painter->setFont(font());
+    drawCellText(painter, cell,
+                 model() ? model()->headerData(logicalIndex, Qt::Vertical).toString() : QString());
+    painter->restore();
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+// The fixed column of a section grid, the designations, drawn as the view's row headers: it
+// stays in place when the cells scroll sideways, scrolls up and down with them, and takes no
+// clicks, so a press on it neither moves the current cell nor selects a row.
+
+#include <QColor>
+#include <QHeaderView>
+
+namespace tarvel::ui {
+
+class SectionGridFixedColumn : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit SectionGridFixedColumn(QWidget *parent = nullptr);
+
+    // The colour of the lines between the cells, the same as the scrolling cells'.
+    void setGridColour(const QColor &colour);
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+
+private:
+    QColor m_gridColour {Qt::lightGray};
+};
+
+} // namespace tarvel::ui
