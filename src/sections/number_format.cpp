@@ -1,14 +1,324 @@
 #include "sections/number_format.h"
 
+#include "sections/decimal_digits.h"
+#include "sections/utf8.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
 namespace tarvel::sections {
 
-std::string formatGeneral(double value, char32_t)
+namespace {
+
+// What one section of a format code asks for, as far as we render it.
+struct NumberPattern
 {
-    return std::to_string(value);
+    std::string prefix; // literal text before the digits
+    std::string suffix; // literal text after the digits
+    bool general = false; // the section says "General"
+    int integerZeros = 0; // '0' placeholders before the point: digits always shown
+    int integerSpaces = 0; // '?' placeholders before the point: padded with spaces
+    bool grouping = false; // a comma between integer placeholders
+    int thousandsScale = 0; // commas after the last placeholder of a part
+    bool point = false; // the pattern has a decimal point
+    std::string fraction; // the placeholders after the point, in order
+    int percent = 0; // each '%' multiplies by 100
+    bool scientific = false;
+    bool exponentPlus = false; // "E+": the exponent's sign is always shown
+    int exponentDigits = 0;
+    int integerPlaceholders = 0; // all placeholders before the point
+};
+
+bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view word)
+{
+    if (text.size() - at < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = text[at + i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != word[i])
+            return false;
+    }
+    return true;
 }
-std::string formatNumber(double value, std::string_view, char32_t s)
+
+// Splits a format code at the semicolons that are not quoted, escaped or bracketed.
+std::vector<std::string_view> splitSections(std::string_view code)
 {
-    return formatGeneral(value, s);
+    std::vector<std::string_view> sections;
+    std::size_t start = 0;
+    bool quoted = false;
+    bool bracketed = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (quoted) {
+            quoted = c != '"';
+        } else if (bracketed) {
+            bracketed = c != ']';
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[') {
+            bracketed = true;
+        } else if (c == '\\' || c == '_' || c == '*') {
+            ++i;
+        } else if (c == ';') {
+            sections.push_back(code.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    sections.push_back(code.substr(start));
+    return sections;
+}
+
+// Reads one section. Nothing comes back for what we do not render (dates, times, fractions,
+// text sections, conditions), which then shows as General.
+std::optional<NumberPattern> parsePattern(std::string_view section)
+{
+    NumberPattern pattern;
+    bool seenDigits = false;
+    bool inExponent = false;
+    int pendingCommas = 0; // commas after the last integer placeholder so far
+    std::string literal;
+
+    const auto placeLiteral = [&] {
+        (seenDigits || pattern.general ? pattern.suffix : pattern.prefix) += literal;
+        literal.clear();
+    };
+
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        const char c = section[i];
+        if (c == '"') {
+            const std::size_t close = section.find('"', i + 1);
+            const std::size_t end = close == std::string_view::npos ? section.size() : close;
+            literal.append(section.substr(i + 1, end - i - 1));
+            i = end;
+        } else if (c == '\\') {
+            if (i + 1 < section.size())
+                literal.push_back(section[++i]);
+        } else if (c == '_') {
+            ++i;
+            literal.push_back(' ');
+        } else if (c == '*') {
+            ++i; // fill to the column width: nothing to fill in a text
+        } else if (c == '[') {
+            const std::size_t close = section.find(']', i);
+            if (close == std::string_view::npos)
+                return std::nullopt;
+            const std::string_view inside = section.substr(i + 1, close - i - 1);
+            if (!inside.empty() && inside[0] == '$') {
+                literal.append(inside.substr(1, inside.find('-') - 1)); // currency symbol
+            } else if (!inside.empty()
+                       && (inside[0] == '<' || inside[0] == '>' || inside[0] == '='
+                           || inside[0] == 'h' || inside[0] == 'H' || inside[0] == 'm'
+                           || inside[0] == 'M' || inside[0] == 's' || inside[0] == 'S')) {
+                return std::nullopt; // a condition or an elapsed time
+            }
+            i = close; // a colour
+        } else if (startsWithNoCase(section, i, "general")) {
+            placeLiteral();
+            pattern.general = true;
+            i += 6;
+        } else if (c == '0' || c == '#' || c == '?') {
+            if (!literal.empty() && !seenDigits)
+                placeLiteral();
+            else if (!literal.empty())
+                literal.clear(); // text between digits is not rendered
+            seenDigits = true;
+            if (pattern.point && pendingCommas > 0)
+                pendingCommas = 0; // a comma between decimals means nothing
+            if (inExponent) {
+                ++pattern.exponentDigits;
+            } else if (pattern.point) {
+                pattern.fraction.push_back(c);
+            } else {
+                if (pendingCommas > 0)
+                    pattern.grouping = true;
+                pendingCommas = 0;
+                ++pattern.integerPlaceholders;
+                pattern.integerZeros += c == '0';
+                pattern.integerSpaces += c == '?';
+            }
+        } else if (c == '.' && !pattern.point && !inExponent) {
+            pattern.point = true;
+            pattern.thousandsScale += pendingCommas;
+            pendingCommas = 0;
+        } else if (c == ',' && seenDigits && !inExponent) {
+            ++pendingCommas;
+        } else if ((c == 'E' || c == 'e') && seenDigits && i + 1 < section.size()
+                   && (section[i + 1] == '+' || section[i + 1] == '-')) {
+            pattern.thousandsScale += pendingCommas;
+            pendingCommas = 0;
+            pattern.scientific = true;
+            pattern.exponentPlus = section[i + 1] == '+';
+            inExponent = true;
+            ++i;
+        } else if (c == '%') {
+            ++pattern.percent;
+            literal.push_back('%');
+        } else if (c == '@' || c == '/') {
+            return std::nullopt; // text section or fraction
+        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            return std::nullopt; // date and time parts
+        } else {
+            literal.push_back(c);
+        }
+    }
+    // Commas after the last digit placeholder divide by a thousand each.
+    pattern.thousandsScale += pendingCommas;
+    if (!literal.empty())
+        placeLiteral();
+    return pattern;
+}
+
+std::string groupDigits(const std::string &digits, const std::string &separator)
+{
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += separator;
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
+// The digits of |value| under the pattern's placeholders (no sign, no literals).
+std::string renderDigits(double value, const NumberPattern &pattern, const std::string &point,
+                         const std::string &group)
+{
+    const int decimals = static_cast<int>(pattern.fraction.size());
+    int exponent = 0;
+    if (pattern.scientific && value != 0.0) {
+        // With more than one integer placeholder the exponent moves in steps of that many
+        // (engineering notation, as in ##0.0E+0).
+        const int step = pattern.integerPlaceholders > 1 ? pattern.integerPlaceholders : 1;
+        const int magnitude = significantDigits(value).exponent - 1;
+        exponent
+            = magnitude >= 0 ? magnitude / step * step : -((-magnitude + step - 1) / step * step);
+        FixedDigits mantissa = fixedDigits(value / std::pow(10.0, exponent), decimals);
+        if (static_cast<int>(mantissa.integer.size()) > step) // 9.99 rounded up to 10.0
+            exponent += step;
+        value /= std::pow(10.0, exponent);
+    }
+
+    FixedDigits digits = fixedDigits(value, decimals);
+    std::string integer = digits.integer;
+    const int minimum = pattern.integerZeros;
+    if (static_cast<int>(integer.size()) < minimum)
+        integer.insert(0, static_cast<std::size_t>(minimum) - integer.size(), '0');
+    std::string out = pattern.grouping ? groupDigits(integer, group) : integer;
+    const int spaces
+        = pattern.integerZeros + pattern.integerSpaces - static_cast<int>(integer.size());
+    if (pattern.integerSpaces > 0 && spaces > 0)
+        out.insert(0, static_cast<std::size_t>(std::min(spaces, pattern.integerSpaces)), ' ');
+
+    // Trailing fraction digits that are zero go away under '#' and become spaces under '?'.
+    std::size_t shown = digits.fraction.size();
+    while (shown > 0 && digits.fraction[shown - 1] == '0' && pattern.fraction[shown - 1] != '0')
+        --shown;
+    std::string fraction = digits.fraction.substr(0, shown);
+    for (std::size_t i = shown; i < pattern.fraction.size(); ++i) {
+        if (pattern.fraction[i] == '?')
+            fraction.push_back(' ');
+    }
+    if (pattern.point)
+        out += point + fraction;
+
+    if (pattern.scientific) {
+        out += 'E';
+        if (exponent < 0)
+            out += '-';
+        else if (pattern.exponentPlus)
+            out += '+';
+        std::string power = std::to_string(std::abs(exponent));
+        if (static_cast<int>(power.size()) < pattern.exponentDigits)
+            power.insert(0, static_cast<std::size_t>(pattern.exponentDigits) - power.size(), '0');
+        out += power;
+    }
+    return out;
+}
+
+bool allZero(const std::string &digits)
+{
+    return digits.find_first_of("123456789") == std::string::npos;
+}
+
+} // namespace
+
+std::string formatGeneral(double value, char32_t decimalSeparator)
+{
+    if (std::isnan(value))
+        return "#NUM!";
+    if (std::isinf(value))
+        return value > 0 ? "#NUM!" : "-#NUM!";
+    const DecimalDigits decimal = significantDigits(value);
+    if (decimal.digits.empty())
+        return "0";
+    std::string out = value < 0 ? "-" : "";
+    std::string point;
+    appendUtf8(point, decimalSeparator);
+    const int magnitude = decimal.exponent - 1; // the power of ten of the first digit
+    if (magnitude >= 15 || magnitude < -5) {
+        out.push_back(decimal.digits[0]);
+        if (decimal.digits.size() > 1)
+            out += point + decimal.digits.substr(1);
+        // The exponent as a spreadsheet writes it: always signed, at least two digits.
+        const std::string power = std::to_string(std::abs(magnitude));
+        return out + (magnitude < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
+    }
+    if (decimal.exponent <= 0) {
+        out += "0" + point + std::string(static_cast<std::size_t>(-decimal.exponent), '0')
+            + decimal.digits;
+    } else {
+        const auto integerDigits = static_cast<std::size_t>(decimal.exponent);
+        std::string integer = decimal.digits.substr(0, integerDigits);
+        integer.append(integerDigits - integer.size(), '0');
+        out += integer;
+        if (decimal.digits.size() > integerDigits)
+            out += point + decimal.digits.substr(integerDigits);
+    }
+    return out;
+}
+
+std::string formatNumber(double value, std::string_view formatCode, char32_t decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return formatGeneral(value, decimalSeparator);
+    const std::vector<std::string_view> sections = splitSections(formatCode);
+    // The second section, if any, is for negative numbers and shows them without a sign of its
+    // own; the third, if any, is for zero.
+    std::string_view section = sections[0];
+    bool sign = value < 0;
+    if (value < 0 && sections.size() >= 2) {
+        section = sections[1];
+        sign = false;
+    } else if (value == 0 && sections.size() >= 3) {
+        section = sections[2];
+    }
+    const std::optional<NumberPattern> pattern = parsePattern(section);
+    if (!pattern)
+        return formatGeneral(value, decimalSeparator);
+
+    double magnitude = std::fabs(value);
+    magnitude *= std::pow(100.0, pattern->percent);
+    magnitude /= std::pow(1000.0, pattern->thousandsScale);
+
+    std::string point;
+    appendUtf8(point, decimalSeparator);
+    // The group separator goes with the decimal separator: a comma beside a point, else the
+    // no-break space of the locales that write a decimal comma.
+    const std::string group = decimalSeparator == U'.' ? "," : "\u00A0";
+
+    std::string body;
+    if (pattern->general) {
+        body = formatGeneral(magnitude, decimalSeparator);
+    } else if (pattern->integerPlaceholders > 0 || pattern->point || pattern->scientific) {
+        body = renderDigits(magnitude, *pattern, point, group);
+    }
+    // A value that rounds to zero shows no minus sign.
+    if (sign && (pattern->general ? body == "0" : allZero(body)))
+        sign = false;
+    return (sign ? "-" : "") + pattern->prefix + body + pattern->suffix;
 }
 
 } // namespace tarvel::sections
