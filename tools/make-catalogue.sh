@@ -26,10 +26,10 @@ profile="-env:UserInstallation=file://$work/profile"
 
 if [ "$mode" = make ]; then
     # The default font is Arial 10, as in workbooks made by the spreadsheet the format comes
-    # from, so that readers which size columns by that font's digit width get the intended widths.
-    # Widths at 96 dpi: 114 px for the designations (the longest, SHS 500x500x12.5, is 107 px in
-    # the grids' bold 8 pt Tahoma) and 48 px for the values (the longest about 37 px), so that
-    # the three columns fit a 241 px grid beside its vertical scroll bar.
+    # from, so that a reader sizing columns by that font's 7 px digit width gets the intended
+    # widths: 1.255in and 0.535in come out as 114 px for the designations (the longest,
+    # SHS 500x500x12.5, is 107 px in the grids' bold 8 pt Tahoma) and 49 px for the values (the
+    # longest about 37 px), so that the three columns fit a 241 px grid beside its scroll bar.
     awk -F, '
     function xml(s) { gsub(/&/, "\\&amp;", s); gsub(/</, "\\&lt;", s); gsub(/>/, "\\&gt;", s); return s }
     BEGIN {
@@ -46,9 +46,9 @@ if [ "$mode" = make ]; then
         print "<style:text-properties style:font-name=\"Arial\" fo:font-size=\"10pt\"/></style:default-style></office:styles>"
         print "<office:automatic-styles>"
         print "<style:style style:name=\"designation\" style:family=\"table-column\">"
-        print "<style:table-column-properties style:column-width=\"1.1875in\"/></style:style>"
+        print "<style:table-column-properties style:column-width=\"1.255in\"/></style:style>"
         print "<style:style style:name=\"value\" style:family=\"table-column\">"
-        print "<style:table-column-properties style:column-width=\"0.5in\"/></style:style>"
+        print "<style:table-column-properties style:column-width=\"0.535in\"/></style:style>"
         print "</office:automatic-styles>"
         print "<office:body><office:spreadsheet><table:table table:name=\"Sections\">"
         print "<table:table-column table:style-name=\"designation\"/>"

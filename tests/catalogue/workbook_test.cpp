@@ -58,6 +58,9 @@ TEST_F(CommittedWorkbook, HoldsTheCatalogueWithoutAHeaderRow)
 {
     ASSERT_EQ(sheet.rowCount, catalogueRowCount);
     ASSERT_EQ(sheet.columnCount, 3);
+    // The longest designation, SHS 500x500x12.5, is 107 px wide in the grids' bold 8 pt Tahoma.
+    ASSERT_EQ(sheet.columnWidths.size(), 3u);
+    EXPECT_GE(sheet.columnWidths[0], 112);
     for (int row = 0; row < catalogueRowCount; ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
         EXPECT_EQ(sheet.at(row, 0).kind, sections::Cell::Kind::Text);
