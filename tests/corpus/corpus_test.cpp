@@ -107,7 +107,8 @@ std::vector<Input> inputsIn(const fs::path &folder, const std::string &placehold
         const auto outcomes = manifestOutcomes(folder / "MANIFEST.tsv");
         for (const auto &entry : fs::directory_iterator(folder)) {
             const std::string fileName = entry.path().filename().string();
-            if (!entry.is_regular_file() || fileName == "MANIFEST.tsv" || fileName == "README.md")
+            if (!entry.is_regular_file() || fileName.front() == '.' || fileName == "MANIFEST.tsv"
+                || fileName == "README.md")
                 continue;
             const auto known = outcomes.find(fileName);
             inputs.push_back({testName(fileName), entry.path(),
@@ -145,8 +146,9 @@ void expectConsistent(const Sheet &sheet)
 {
     ASSERT_GE(sheet.rowCount, 0);
     ASSERT_GE(sheet.columnCount, 0);
+    // Row and column indexes are 16-bit in the records, so no count can pass 65536.
     EXPECT_LE(sheet.rowCount, 65536);
-    EXPECT_LE(sheet.columnCount, 256);
+    EXPECT_LE(sheet.columnCount, 65536);
     EXPECT_EQ(sheet.rowHeights.size(), static_cast<std::size_t>(sheet.rowCount));
     EXPECT_EQ(sheet.columnWidths.size(), static_cast<std::size_t>(sheet.columnCount));
     EXPECT_GT(sheet.zoomPercent, 0);

@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes straight to the workbook reader, as a damaged or hostile file would. A
+// read must end in a sheet that keeps the promises of its declaration, every cell of which
+// renders under both decimal separators, or in an error that says why; anything else stops the
+// fuzzer with the input that caused it.
+
+#include "sections/workbook_reader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+namespace {
+
+using tarvel::sections::Sheet;
+
+// Stops the fuzzer, saying which promise the reader broke.
+void require(bool condition, const char *promise)
+{
+    if (!condition) {
+        std::fprintf(stderr, "broken: %s\n", promise);
+        std::abort();
+    }
+}
+
+void checkSheet(const Sheet &sheet)
+{
+    // Row and column indexes are 16-bit in the records, so no count can pass 65536.
+    require(sheet.rowCount >= 0 && sheet.rowCount <= 65536, "row count within 0..65536");
+    require(sheet.columnCount >= 0 && sheet.columnCount <= 65536, "column count within 0..65536");
+    require(sheet.rowHeights.size() == static_cast<std::size_t>(sheet.rowCount),
+            "one height per row");
+    require(sheet.columnWidths.size() == static_cast<std::size_t>(sheet.columnCount),
+            "one width per column");
+
+    std::size_t rendered = 0;
+    int lastRow = -1;
+    int lastColumn = -1;
+    for (const auto &placed : sheet.cells) {
+        require(placed.row > lastRow || (placed.row == lastRow && placed.column > lastColumn),
+                "cells row by row, left to right, each position once");
+        require(placed.row >= 0 && placed.column >= 0 && placed.row < sheet.rowCount
+                    && placed.column < sheet.columnCount,
+                "cells inside the used range");
+        lastRow = placed.row;
+        lastColumn = placed.column;
+        require(&sheet.at(placed.row, placed.column).text == &placed.cell.text,
+                "at() finds every stored cell");
+        rendered += cellText(placed.cell, U'.').size() + cellText(placed.cell, U',').size();
+    }
+    require(sheet.at(sheet.rowCount, sheet.columnCount).text.empty(),
+            "an empty cell outside the used range");
+    volatile std::size_t sink = rendered;
+    (void)sink;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const auto result = tarvel::sections::readWorkbook(std::span<const std::uint8_t>(data, size));
+    if (result.ok())
+        checkSheet(*result.sheet);
+    else
+        require(!result.error.empty(), "a failed read says why");
+    return 0;
+}
