@@ -1,0 +1,113 @@
+#include "about/about_window.h"
+
+#include "app/fonts.h"
+#include "app/handler_guard.h"
+#include "koef/centre_on_screen.h"
+#include "main/picture_box.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tarvel::ui {
+
+namespace {
+
+constexpr int LabelFontPixels = 13;
+
+} // namespace
+
+TAboutForm::TAboutForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(u"AboutForm"_s);
+    setWindowTitle(u"За програмата"_s);
+    setAccessibleName(u"About Tarvel"_s);
+    setFont(app::tahoma(11));
+    setFixedSize(264, 488);
+    setSizeGripEnabled(false);
+
+    // White face; the button keeps its own colours.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, Qt::white);
+    face.setColor(QPalette::WindowText, Qt::black);
+    setPalette(face);
+
+    // The drawing is squeezed into its box without keeping its proportions; its white ground is
+    // not drawn and merges with the window.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(u"Image1"_s);
+    Image1->setAccessibleName(u"Buckled frame"_s);
+    Image1->setGeometry(31, -2, 217, 173);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(withTransparentBackground(QImage(u":/pictures/buckled-frame.png"_s)));
+
+    Label4 = addLabel("Label4", u"Tarvel"_s, {34, 177}, u"Product name"_s);
+    Label5 = addLabel("Label5", u"v.2.00"_s, {202, 177}, u"Version"_s);
+
+    Image2 = new PictureBox(this);
+    Image2->setObjectName(u"Image2"_s);
+    Image2->setAccessibleName(u"Maker's logo"_s);
+    Image2->setGeometry(42, 208, 195, 122);
+    Image2->setPicture(QImage(u":/pictures/logo.png"_s)); // takes the picture's size
+
+    Label3 = addLabel("Label3", u"e-mail: office@tarvel.example"_s, {34, 350}, u"Contact"_s);
+    Label8 = addLabel("Label8", u"инж. Велизар Драганчев"_s, {73, 392}, u"Author"_s);
+    Label1 = addLabel("Label1", u"Март 2009 – Декември 2026"_s, {44, 408}, u"Dates"_s);
+
+    BitBtn2 = new QPushButton(u"Затвори"_s, this);
+    BitBtn2->setObjectName(u"BitBtn2"_s);
+    BitBtn2->setAccessibleName(u"Close"_s);
+    BitBtn2->setGeometry(82, 444, 115, 35);
+    BitBtn2->setIcon(QIcon(withTransparentBackground(QImage(u":/pictures/close.png"_s))));
+    BitBtn2->setIconSize(QSize(24, 24));
+    // The focused button acts as the default one: Enter presses it, as Space does.
+    BitBtn2->setAutoDefault(true);
+    BitBtn2->setFocusPolicy(Qt::StrongFocus);
+    connect(BitBtn2, &QPushButton::clicked, this, app::guarded([this] { BitBtn2Click(); }));
+}
+
+QLabel *TAboutForm::addLabel(const char *name, const QString &text, QPoint topLeft,
+                             const QString &accessibleName)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(accessibleName);
+    label->setFont(app::tahoma(LabelFontPixels));
+    label->setTextFormat(Qt::PlainText);
+    label->move(topLeft);
+    label->adjustSize(); // sized to its text, growing to the right from a fixed left edge
+    return label;
+}
+
+// Ends the modal showing with the cancel result and hides the window for the next time.
+void TAboutForm::BitBtn2Click()
+{
+    reject();
+}
+
+void TAboutForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Each showing by the program starts in the middle of the screen, wherever the user left
+    // the window, with the focus on the only control.
+    centreOnScreen(this);
+    BitBtn2->setFocus(Qt::OtherFocusReason);
+}
+
+// No cancel button: Esc does nothing. Only "Затвори" closes the window.
+void TAboutForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tarvel::ui

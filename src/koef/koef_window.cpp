@@ -1,0 +1,57 @@
+#include "koef/koef_window.h"
+
+#include "app/fonts.h"
+#include "koef/centre_on_screen.h"
+#include "main/picture_box.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tarvel::ui {
+
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"Form2"_s);
+    setWindowTitle(u"Изкълчвателни коеф."_s);
+    setAccessibleName(u"Effective-length factors of column cases"_s);
+    setFont(app::tahoma(11));
+    setFixedSize(539, 212);
+    setSizeGripEnabled(false);
+    setFocusPolicy(Qt::NoFocus);
+    // The drawing's cream ground is not drawn, so the lines stand on the button face.
+    setBackgroundRole(QPalette::Button);
+
+    // The picture is a little larger than its box; the part cut off holds no drawing.
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(u"Image1"_s);
+    Image1->setAccessibleName(u"Column cases with their effective-length factors"_s);
+    Image1->setAutoSize(false);
+    Image1->setGeometry(8, 8, 529, 201);
+    Image1->setPicture(QImage(u":/pictures/column-cases.png"_s));
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Each showing by the program starts in the middle of the screen, wherever the user left
+    // the window; a restore from the taskbar (a spontaneous show) keeps its place.
+    if (!event->spontaneous())
+        centreOnScreen(this);
+}
+
+// The window has no cancel button: Esc does nothing. It closes by its title bar only.
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+// The reference window: a picture of six textbook column cases, each with its effective-length
+// factor. It has no state and no control that takes the focus; the main window's "коеф."
+// button shows the one instance modally, centred on the screen each time.
+
+#include <QDialog>
+
+namespace tarvel::ui {
+
+class PictureBox;
+
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Created hidden, owned by the main window, which keeps it in front and off the taskbar.
+    explicit TForm2(QWidget *parent);
+
+    PictureBox *Image1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace tarvel::ui
