@@ -3,6 +3,8 @@
 
 #include "main/section_grid.h"
 
+#include "catalogue_sheet.h"
+
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
@@ -16,40 +18,13 @@
 #include <QWheelEvent>
 
 #include <memory>
-#include <string>
 
-using tarvel::sections::Cell;
-using tarvel::sections::PlacedCell;
-using tarvel::sections::Sheet;
 using tarvel::ui::SectionGrid;
 
 namespace {
 
-constexpr int CatalogueRows = 379;
-
-// A catalogue-shaped sheet: a designation and two numbers per row, plus `extraColumns` texts.
-Sheet catalogueSheet(int rows = CatalogueRows, int extraColumns = 0)
-{
-    Sheet sheet;
-    sheet.rowCount = rows;
-    sheet.columnCount = 3 + extraColumns;
-    sheet.defaultRowHeight = 22;
-    sheet.defaultColumnWidth = 64;
-    for (int r = 0; r < rows; ++r) {
-        PlacedCell name {r, 0, {}};
-        name.cell.kind = Cell::Kind::Text;
-        name.cell.text = "HEA " + std::to_string(100 + 20 * r);
-        sheet.cells.push_back(name);
-        for (int c = 1; c < sheet.columnCount; ++c) {
-            PlacedCell value {r, c, {}};
-            value.cell.kind = Cell::Kind::Number;
-            value.cell.number = 1000.0 * r + c + 0.5;
-            value.cell.format = "General";
-            sheet.cells.push_back(value);
-        }
-    }
-    return sheet;
-}
+using tarvel::test::CatalogueRows;
+using tarvel::test::catalogueSheet;
 
 } // namespace
 
@@ -74,6 +49,7 @@ private Q_SLOTS:
     void currentRowIsSkyBlueAndCurrentCellHighlighted();
     void fixedColumnStaysWhenScrollingSideways();
     void cellsAreReadableByScreenReaders();
+    void sizesComeFromTheModel();
 
 private:
     QPoint cellPoint(int col, int row) const;
@@ -334,6 +310,29 @@ void SectionGridTest::cellsAreReadableByScreenReaders()
     QCOMPARE(jx->text(QAccessible::Name), m_grid->GetCellEx(1, 5));
     QVERIFY(jx->rect().isValid());
     QCOMPARE(cells->rowDescription(5), QStringLiteral("HEA 200"));
+}
+
+void SectionGridTest::sizesComeFromTheModel()
+{
+    // Before any load: 10 rows of 22 px, three columns of 64 px, the first one fixed.
+    SectionGrid empty;
+    QCOMPARE(empty.verticalHeader()->count(), 10);
+    QCOMPARE(empty.horizontalHeader()->count(), 2);
+    QCOMPARE(empty.rowHeight(9), 22);
+    QCOMPARE(empty.columnWidth(1), 64);
+    QCOMPARE(empty.verticalHeader()->width(), 64);
+
+    tarvel::sections::Sheet sheet = catalogueSheet(4, 1);
+    sheet.rowHeights = {30, 15, 22, 22};
+    sheet.columnWidths = {120, 80, 40, 0};
+    m_grid->load(sheet, U'.');
+    QCOMPARE(m_grid->verticalHeader()->count(), 4);
+    QCOMPARE(m_grid->rowHeight(0), 30);
+    QCOMPARE(m_grid->rowHeight(1), 15);
+    QCOMPARE(m_grid->verticalHeader()->width(), 120);
+    QCOMPARE(m_grid->columnWidth(0), 80);
+    QCOMPARE(m_grid->columnWidth(1), 40);
+    QCOMPARE(m_grid->columnWidth(2), 0);
 }
 
 QTEST_MAIN(SectionGridTest)
