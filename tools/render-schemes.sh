@@ -42,8 +42,8 @@ same_group hinged-column n1 n1a
 same_group fixed-column n2 n2a
 
 cmake --build "$build" --target tarvel_render
-tool=$(find "$build" -type f -name tarvel_render -perm -u+x | head -n 1)
-if [ -z "$tool" ]; then
+tool=$build/tools/render/tarvel_render
+if [ ! -x "$tool" ]; then
     echo "render-schemes: no tarvel_render in $build" >&2
     exit 1
 fi
