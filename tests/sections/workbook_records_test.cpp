@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase {"biff5_worksheet_in_biff8_globals",
                     [] {
                         const Bytes stream = workbookStream({}, {numberCell(0, 0, 1)});
-                        const std::size_t sheet = stream[24] | (stream[25] << 8);
+                        const auto sheet = static_cast<std::size_t>(stream[24] | (stream[25] << 8));
                         return withBof(stream, sheet, 0x0809, 0x0500);
                     },
                     {"BIFF5"}},
