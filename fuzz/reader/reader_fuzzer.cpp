@@ -45,7 +45,8 @@ void checkSheet(const Sheet &sheet)
                 "cells inside the used range");
         lastRow = placed.row;
         lastColumn = placed.column;
-        require(&sheet.at(placed.row, placed.column).text == &placed.cell.text,
+        const auto &found = sheet.at(placed.row, placed.column);
+        require(found.kind == placed.cell.kind && found.text == placed.cell.text,
                 "at() finds every stored cell");
         rendered += cellText(placed.cell, U'.').size() + cellText(placed.cell, U',').size();
     }

@@ -167,7 +167,8 @@ void expectConsistent(const Sheet &sheet)
         lastColumn = placed.column;
         ASSERT_LT(placed.row, sheet.rowCount);
         ASSERT_LT(placed.column, sheet.columnCount);
-        EXPECT_EQ(&sheet.at(placed.row, placed.column).text, &placed.cell.text)
+        const auto &found = sheet.at(placed.row, placed.column);
+        EXPECT_TRUE(found.kind == placed.cell.kind && found.text == placed.cell.text)
             << "at() misses the cell at row " << placed.row << ", column " << placed.column;
         EXPECT_TRUE(isUtf8(placed.cell.text))
             << "row " << placed.row << ", column " << placed.column;
