@@ -14,6 +14,7 @@ constexpr std::size_t kHeaderSize = 512;
 constexpr std::size_t kHeaderDifatEntries = 109;
 constexpr std::size_t kDirectoryEntrySize = 128;
 constexpr std::size_t kMiniSectorSize = 64;
+constexpr std::uint64_t kMiniStreamCutoff = 4096; // smaller streams live in the mini stream
 constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
 constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
 constexpr std::uint32_t kNoStream = 0xFFFFFFFF;
@@ -67,7 +68,7 @@ Outcome<CompoundFile> CompoundFile::open(std::span<const std::uint8_t> bytes)
     const std::uint32_t fatSectorCount = header.u32();
     const std::uint32_t firstDirectorySector = header.u32();
     header.skip(4); // transaction signature
-    file.m_miniCutoff = header.u32();
+    header.skip(4); // the mini stream cutoff, which the format fixes at 4096
     const std::uint32_t firstMiniFatSector = header.u32();
     header.skip(4); // mini FAT sector count: the chain says how long it is
     std::uint32_t nextDifatSector = header.u32();
@@ -243,7 +244,7 @@ Outcome<std::vector<std::uint8_t>> CompoundFile::rootStream(std::u16string_view 
         pending.push_back(entry.right);
         if (entry.type != kStreamType || !sameName(entry.name, name))
             continue;
-        if (entry.size < m_miniCutoff)
+        if (entry.size < kMiniStreamCutoff)
             return readMiniChain(entry.start, entry.size);
         return readChain(entry.start, entry.size, "stream");
     }

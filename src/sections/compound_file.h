@@ -52,7 +52,6 @@ private:
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_sectorSize = 512;
     std::size_t m_sectorCount = 0;
-    std::size_t m_miniCutoff = 4096;
     std::vector<std::uint32_t> m_fat;
     std::vector<std::uint32_t> m_miniFat;
     std::vector<Entry> m_entries;

@@ -49,6 +49,10 @@ ReadResult readWorkbookFile(const std::string &fileName)
         return cannotOpen(fileName, errno != 0 ? errno : ENOENT);
 
     std::vector<std::uint8_t> bytes;
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(fileName, sizeError);
+    if (!sizeError)
+        bytes.reserve(static_cast<std::size_t>(size)); // a hint only: the reads decide
     std::uint8_t buffer[65536];
     for (;;) {
         const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());

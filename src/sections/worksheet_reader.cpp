@@ -19,6 +19,9 @@ constexpr int kDefaultRowTwips = 255; // 12.75 pt, when the sheet gives no defau
 constexpr int kDefaultColumnChars = 8; // when the sheet gives no default width
 constexpr int kMinZoom = 10;
 constexpr int kMaxZoom = 400;
+// A sheet of this format has 256 columns. A cell record naming a column past them comes from a
+// damaged or foreign file; it is left out, which also keeps the work per COLINFO record small.
+constexpr int kColumnLimit = 256;
 
 // ROW flags
 constexpr std::uint32_t kRowHidden = 0x20;
@@ -88,6 +91,7 @@ private:
 
     const WorkbookGlobals &m_globals;
     std::vector<PlacedCell> m_cells;
+    Cell m_outside; // where values of cells past the last column go
     int m_lastRow = -1;
     int m_lastColumn = -1;
     std::optional<std::size_t> m_pendingString; // a FORMULA cell waiting for its STRING
@@ -148,6 +152,8 @@ std::optional<ReadError> WorksheetReader::read(const Record &record)
 
 void WorksheetReader::markUsed(int row, int column)
 {
+    if (column >= kColumnLimit)
+        return;
     m_lastRow = std::max(m_lastRow, row);
     m_lastColumn = std::max(m_lastColumn, column);
 }
@@ -155,6 +161,10 @@ void WorksheetReader::markUsed(int row, int column)
 Cell &WorksheetReader::place(int row, int column, std::uint16_t xf, Cell::Kind kind)
 {
     markUsed(row, column);
+    if (column >= kColumnLimit) {
+        m_outside.kind = kind; // filled and then dropped
+        return m_outside;
+    }
     PlacedCell &placed = m_cells.emplace_back();
     placed.row = row;
     placed.column = column;
@@ -432,13 +442,17 @@ Sheet WorksheetReader::finish()
     };
     if (!std::is_sorted(m_cells.begin(), m_cells.end(), before))
         std::stable_sort(m_cells.begin(), m_cells.end(), before);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
-        if (!sheet.cells.empty() && sheet.cells.back().row == m_cells[i].row
-            && sheet.cells.back().column == m_cells[i].column)
-            sheet.cells.back() = std::move(m_cells[i]);
-        else
-            sheet.cells.push_back(std::move(m_cells[i]));
+        const bool samePlace = kept > 0 && m_cells[kept - 1].row == m_cells[i].row
+            && m_cells[kept - 1].column == m_cells[i].column;
+        if (!samePlace)
+            ++kept;
+        if (kept - 1 != i)
+            m_cells[kept - 1] = std::move(m_cells[i]);
     }
+    m_cells.erase(m_cells.begin() + static_cast<std::ptrdiff_t>(kept), m_cells.end());
+    sheet.cells = std::move(m_cells);
 
     const int defaultRow = m_defaultRowsHidden ? 0 : rowHeightPixels(m_defaultRowTwips);
     sheet.defaultRowHeight = scaledByZoom(defaultRow, zoom);

@@ -68,29 +68,6 @@ struct Facts
     std::optional<int> defaultRowTwips, defaultColumnChars;
 };
 
-// Where a fixture file holds something else than its description asked the writer for. Gnumeric
-// wrote the formula cell meant to show 2.50 with its General XF (21, format 0); the file holds
-// no 0.00 for it, so a reader of the file shows 2.5.
-struct Correction
-{
-    const char *file;
-    const char *row, *column, *point, *comma;
-};
-constexpr Correction kCorrections[] = {
-    {"text_formula_gnumeric.xls", "1", "2", "2.5", "2,5"},
-};
-
-std::vector<std::string> corrected(const std::string &file, std::vector<std::string> cell)
-{
-    for (const Correction &c : kCorrections) {
-        if (file == c.file && cell.at(0) == c.row && cell.at(1) == c.column) {
-            cell.at(3) = c.point;
-            cell.at(4) = c.comma;
-        }
-    }
-    return cell;
-}
-
 std::map<std::string, Facts> loadFacts()
 {
     std::map<std::string, Facts> facts;
@@ -107,7 +84,7 @@ std::map<std::string, Facts> loadFacts()
         if (fields[0] == "sheet")
             f.sheet = rest;
         else if (fields[0] == "cell")
-            f.cells.push_back(corrected(fields[1], rest));
+            f.cells.push_back(rest);
         else if (fields[0] == "rowheight")
             f.rowHeights.push_back(rest);
         else if (fields[0] == "colwidth")

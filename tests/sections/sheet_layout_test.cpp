@@ -91,6 +91,24 @@ TEST(SheetLayout, FarCellStaysSparse)
     EXPECT_EQ(sheet.columnWidths.size(), 256u);
 }
 
+TEST(SheetLayout, CellsPastTheLastColumnAreLeftOut)
+{
+    // A sheet has 256 columns; a damaged record naming column 300 adds nothing, and a COLINFO
+    // over every possible column costs no more than the used ones.
+    const ReadResult result = readSheet({
+        numberCell(1, 2, 5),
+        numberCell(7, 300, 9),
+        record(0x00BD, Body().u16(0).u16(255).u16(0).u32(6).u16(0).u32(10).u16(256)),
+        colInfo(0, 65535, 4572),
+    });
+    ASSERT_TRUE(result.ok()) << result.error;
+    const Sheet &sheet = *result.sheet;
+    EXPECT_EQ(sheet.rowCount, 2);
+    EXPECT_EQ(sheet.columnCount, 256);
+    EXPECT_EQ(sheet.cells.size(), 2u);
+    EXPECT_EQ(sheet.columnWidths, std::vector<int>(256, 125));
+}
+
 TEST(SheetLayout, SizesInPixelsScaledByZoom)
 {
     struct Case
