@@ -196,6 +196,7 @@ void AboutWindowTest::closeButtonEndsTheShowingWithCancel()
         else
             QTest::keyClick(m_window->windowHandle(), Qt::Key(key));
     });
+    QVERIFY(run.activated);
     QCOMPARE(focused, m_window->BitBtn2);
     QCOMPARE(modal, m_window);
     QVERIFY2(!run.timedOut, "the window stayed open");
