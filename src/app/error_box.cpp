@@ -1,0 +1,75 @@
+#include "app/error_box.h"
+
+#include "app/exceptions.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace tarvel::app {
+
+QString errorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
+}
+
+namespace {
+
+// Walks down the chain of wrapped errors and returns the innermost non-empty message.
+QString innermostMessage(const std::exception_ptr &error, const QString &outer)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::nested_exception &wrapper) {
+        const std::exception_ptr inner = wrapper.nested_ptr();
+        if (inner) {
+            const QString innerText = messageOf(inner);
+            if (!innerText.isEmpty())
+                return innerText;
+        }
+    } catch (...) { }
+    return outer;
+}
+
+} // namespace
+
+QString messageOf(const std::exception_ptr &error)
+{
+    if (!error)
+        return {};
+    QString own;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception &e) {
+        own = e.message();
+    } catch (const std::exception &e) {
+        own = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return {};
+    }
+    return innermostMessage(error, own);
+}
+
+bool isAbort(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Abort &) {
+        return true;
+    } catch (...) { }
+    return false;
+}
+
+void ShowException(const std::exception_ptr &error)
+{
+    if (isAbort(error))
+        return;
+    QWidget *owner = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+                    errorBoxText(messageOf(error)), QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace tarvel::app

@@ -1,0 +1,23 @@
+#include "app/handler_guard.h"
+
+#include "app/error_box.h"
+
+namespace tarvel::app {
+
+bool runHandler(const std::function<void()> &handler) noexcept
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        try {
+            ShowException(error);
+        } catch (...) {
+            // Showing the box itself failed (out of memory): nothing more can be shown.
+        }
+        return false;
+    }
+}
+
+} // namespace tarvel::app

@@ -1,0 +1,69 @@
+#include "app/program.h"
+
+#include "app/application_title.h"
+#include "app/error_box.h"
+#include "app/fonts.h"
+#include "app/splash_window.h"
+#include "main/main_window.h"
+
+#include <QApplication>
+#include <QIcon>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tarvel::app {
+
+namespace {
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addFile(u":/pictures/icon-%1.png"_s.arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+Windows createWindows(const StartOptions &options)
+{
+    Windows windows;
+    ui::TForm1::AfterLayout splash;
+    if (options.splash) {
+        splash = [&windows] {
+            windows.splash = new SplashWindow(QPixmap(u":/pictures/splash.png"_s));
+            windows.splash->showAndFadeIn();
+        };
+    }
+    windows.Form1 = std::make_unique<ui::TForm1>(splash);
+    return windows;
+}
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(applicationTitle(QCoreApplication::applicationFilePath()));
+    QApplication::setWindowIcon(applicationIcon());
+    ensureTahoma();
+    QApplication::setFont(tahoma(11));
+}
+
+int runProgram(int &argc, char **argv)
+{
+    QApplication application(argc, argv);
+    setUpApplication();
+
+    Windows windows;
+    try {
+        windows = createWindows();
+        windows.Form1->show();
+    } catch (...) {
+        ShowException(std::current_exception());
+        delete windows.splash;
+        return 0;
+    }
+    QApplication::exec();
+    delete windows.splash;
+    return 0;
+}
+
+} // namespace tarvel::app

@@ -1,0 +1,45 @@
+#pragma once
+
+// The program's windows, created once at start-up in a fixed order and owned until it ends.
+
+#include "app/splash_window.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace tarvel::ui {
+class TForm1;
+}
+
+namespace tarvel::app {
+
+class SplashWindow;
+
+struct Windows
+{
+    std::unique_ptr<ui::TForm1> Form1;
+    // The secondary windows are children of Form1 and go with it.
+    QPointer<QWidget> AboutForm;
+    QPointer<QWidget> Form2;
+    // Closes and deletes itself a second after its fade-in, when a message loop runs.
+    QPointer<SplashWindow> splash;
+};
+
+struct StartOptions
+{
+    bool splash = true; // the splash window during the main window's creation
+};
+
+// Creates the windows in order: Form1 (the splash comes up while it is built, then its
+// FormCreate runs), AboutForm, Form2. Errors are left to the caller.
+Windows createWindows(const StartOptions &options = {});
+
+// The application's title from the executable's name, its icon and the window font.
+void setUpApplication();
+
+// The whole run: set-up, windows, message loop. Always returns 0; an error during start-up is
+// shown in the standard error box and ends the program.
+int runProgram(int &argc, char **argv);
+
+} // namespace tarvel::app

@@ -1,0 +1,91 @@
+#include "app/splash_window.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+
+namespace tarvel::app {
+
+namespace {
+constexpr int Margin = 3; // white border around the picture
+}
+
+SplashWindow::SplashWindow(const QPixmap &picture, SplashTiming timing)
+    : QWidget(nullptr,
+              Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                  | Qt::WindowDoesNotAcceptFocus)
+    , m_picture(picture)
+    , m_timing(timing)
+{
+    setObjectName(QStringLiteral("AdvSmoothSplashScreen1"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::NoFocus);
+    const QSize pictureSize
+        = m_picture.isNull() ? QSize(247, 335) : m_picture.deviceIndependentSize().toSize();
+    setFixedSize(pictureSize + QSize(2 * Margin, 2 * Margin));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(m_timing.timeoutMs);
+    connect(&m_timer, &QTimer::timeout, this, &SplashWindow::fadeOutAndClose);
+}
+
+void SplashWindow::setOpacityLevel(int level)
+{
+    setWindowOpacity(level / 255.0);
+    // The fades block the thread on purpose; push each level to the screen as it is set.
+    repaint();
+    QGuiApplication::sync();
+}
+
+void SplashWindow::showAndFadeIn()
+{
+    setWindowOpacity(0.0);
+    show();
+    for (int step = 1; step <= m_timing.fadeInSteps; ++step) {
+        setOpacityLevel(255 * step / m_timing.fadeInSteps);
+        QThread::msleep(static_cast<unsigned long>(m_timing.fadeInStepMs));
+    }
+    m_timer.start();
+}
+
+void SplashWindow::fadeOutAndClose()
+{
+    m_closing = true;
+    for (int level = 255; level > 10; level -= 20) {
+        setOpacityLevel(level);
+        QThread::msleep(static_cast<unsigned long>(m_timing.fadeOutStepMs));
+    }
+    close();
+}
+
+void SplashWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(Margin, Margin, m_picture);
+}
+
+// Clicking the splash does nothing: it neither closes nor takes the focus.
+void SplashWindow::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void SplashWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void SplashWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+} // namespace tarvel::app

@@ -1,0 +1,119 @@
+#include "main/bitmap_file.h"
+
+#include "app/exceptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <system_error>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tarvel::ui {
+
+namespace {
+
+constexpr qsizetype FileHeaderSize = 14;
+constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
+
+quint32 u32(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+
+quint16 u16(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+
+// The reason without trailing blanks and full stops, as it stands in the message.
+QString trimmedReason(QString reason)
+{
+    while (!reason.isEmpty() && (reason.back() == u' ' || reason.back() == u'.'))
+        reason.chop(1);
+    return reason;
+}
+
+[[noreturn]] void cannotOpen(const QString &fullPath, const QString &reason)
+{
+    throw app::Exception(u"Cannot open file \"%1\". %2"_s.arg(fullPath, trimmedReason(reason)));
+}
+
+} // namespace
+
+bool isPlausibleBitmap(const QByteArray &bytes)
+{
+    if (bytes.size() < FileHeaderSize + 12 || !bytes.startsWith("BM"))
+        return false;
+    const quint32 pixelOffset = u32(bytes, 10);
+    const quint32 infoSize = u32(bytes, FileHeaderSize);
+    qint64 width = 0;
+    qint64 height = 0;
+    quint16 planes = 0;
+    quint16 bitsPerPixel = 0;
+    quint32 compression = 0;
+    if (infoSize == 12) {
+        width = u16(bytes, FileHeaderSize + 4);
+        height = u16(bytes, FileHeaderSize + 6);
+        planes = u16(bytes, FileHeaderSize + 8);
+        bitsPerPixel = u16(bytes, FileHeaderSize + 10);
+    } else if (infoSize >= 40 && infoSize <= 124 && bytes.size() >= FileHeaderSize + 40) {
+        width = static_cast<qint32>(u32(bytes, FileHeaderSize + 4));
+        height = static_cast<qint32>(u32(bytes, FileHeaderSize + 8));
+        planes = u16(bytes, FileHeaderSize + 12);
+        bitsPerPixel = u16(bytes, FileHeaderSize + 14);
+        compression = u32(bytes, FileHeaderSize + 16);
+    } else {
+        return false;
+    }
+    height = height < 0 ? -height : height;
+    if (width <= 0 || height <= 0 || planes != 1 || width * height > MaxPixels)
+        return false;
+    switch (bitsPerPixel) {
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        return false;
+    }
+    if (pixelOffset >= static_cast<quint64>(bytes.size()))
+        return false;
+    // Uncompressed rows must all be there; compressed ones are checked by the decoder.
+    if (compression == 0 || compression == 3) {
+        const qint64 stride = ((width * bitsPerPixel + 31) / 32) * 4;
+        if (stride * height > bytes.size() - static_cast<qint64>(pixelOffset))
+            return false;
+    } else if (compression > 3) {
+        return false;
+    }
+    return true;
+}
+
+QImage loadBitmapFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const QString fullPath = info.absoluteFilePath();
+    if (info.isDir())
+        cannotOpen(
+            fullPath,
+            QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message()));
+    QFile file(fullPath);
+    if (!file.open(QIODevice::ReadOnly))
+        cannotOpen(fullPath, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        cannotOpen(fullPath, file.errorString());
+    file.close();
+
+    QImage image;
+    if (!isPlausibleBitmap(bytes) || !image.loadFromData(bytes, "BMP") || image.isNull())
+        throw app::Exception(u"Bitmap image is not valid"_s);
+    return image;
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,102 @@
+#pragma once
+
+// The main window: the members' inputs, the three section pickers, the base condition, the
+// left-beam exclusion, the scheme picture, the result and the command buttons. Its controls
+// come from the table in main_window_layout; this class is about what they do.
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tarvel::ui {
+
+class PictureBox;
+class RadioGroup;
+class SectionGrid;
+
+class TForm1 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Runs once the controls exist and before FormCreate: where the splash comes up.
+    using AfterLayout = std::function<void()>;
+
+    explicit TForm1(const AfterLayout &afterLayout = {}, QWidget *parent = nullptr);
+
+    // The secondary windows that BitBtn1 and AboutBtn show; created after this one.
+    void setReferenceWindow(QDialog *window) { m_referenceWindow = window; }
+    void setAboutWindow(QDialog *window) { m_aboutWindow = window; }
+
+    // Handlers.
+    void FormCreate();
+    void OkBtnClick();
+    void CancelBtnClick();
+    void AboutBtnClick();
+    void BitBtn1Click();
+    void CheckBox2Click();
+    void RadioGroup2Click();
+    void StringGrid1Click();
+    void StringGrid2Click();
+    void StringGrid3Click();
+    void RadioGroup6Click();
+    void RadioGroup7Click();
+    void RadioGroup8Click();
+
+    // Controls, in declaration order.
+    QPushButton *CancelBtn = nullptr;
+    SectionGrid *StringGrid1 = nullptr;
+    QPushButton *OkBtn = nullptr;
+    QPushButton *AboutBtn = nullptr;
+    RadioGroup *RadioGroup1 = nullptr;
+    SectionGrid *StringGrid2 = nullptr;
+    PictureBox *Image1 = nullptr;
+    RadioGroup *RadioGroup2 = nullptr;
+    QLineEdit *Lc_Edit = nullptr;
+    QLineEdit *Lr1_Edit = nullptr;
+    QLineEdit *Lr2_Edit = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *Result_Edit = nullptr;
+    PictureBox *Image2 = nullptr;
+    RadioGroup *RadioGroup4 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLineEdit *J1_Edit = nullptr;
+    QLineEdit *J2_Edit = nullptr;
+    QLineEdit *Jc_Edit = nullptr;
+    RadioGroup *RadioGroup5 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label11 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    SectionGrid *StringGrid3 = nullptr;
+    RadioGroup *RadioGroup3 = nullptr;
+    QLabel *Label1 = nullptr;
+    RadioGroup *RadioGroup6 = nullptr;
+    RadioGroup *RadioGroup7 = nullptr;
+    RadioGroup *RadioGroup8 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void setKeyboardOrder();
+    void setPictures();
+    void connectHandlers();
+    template<typename Control> Control *control(const char *name);
+
+    QDialog *m_referenceWindow = nullptr;
+    QDialog *m_aboutWindow = nullptr;
+    bool m_placed = false;
+};
+
+} // namespace tarvel::ui

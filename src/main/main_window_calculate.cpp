@@ -1,0 +1,54 @@
+// The calculate button: reads the case, the base condition and the six texts, and shows μ, the
+// missing-section message or the error.
+
+#include "main/main_window.h"
+
+#include "app/exceptions.h"
+#include "app/message_dialog.h"
+#include "calculation/effective_length.h"
+#include "main/radio_group.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace tarvel::ui {
+
+namespace {
+
+// The decimal separator of the user's regional settings, read afresh at every use so that a
+// change of settings takes effect at the next press.
+char16_t regionalDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? u'.' : point.front().unicode();
+}
+
+} // namespace
+
+void TForm1::OkBtnClick()
+{
+    using namespace calculation;
+    const FrameCase frameCase = CheckBox2->isChecked() ? FrameCase::OneBeam : FrameCase::TwoBeams;
+    const BaseCondition base
+        = RadioGroup2->itemIndex() == 1 ? BaseCondition::Fixed : BaseCondition::Hinged;
+    const FieldTexts texts {Lc_Edit->text().toStdU16String(),  Lr1_Edit->text().toStdU16String(),
+                            Lr2_Edit->text().toStdU16String(), J1_Edit->text().toStdU16String(),
+                            J2_Edit->text().toStdU16String(),  Jc_Edit->text().toStdU16String()};
+
+    const Outcome outcome
+        = CalculateEffectiveLength(frameCase, base, texts, regionalDecimalSeparator());
+    const QString text = QString::fromStdU16String(outcome.text);
+    switch (outcome.kind) {
+    case Outcome::Kind::MissingSection:
+        app::MessageDlg(text, app::DialogType::Confirmation, app::DialogButton::Ok);
+        return;
+    case Outcome::Kind::Result:
+        Result_Edit->setText(text);
+        return;
+    case Outcome::Kind::Error:
+        throw app::Exception(text);
+    }
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,34 @@
+// Start-up load: the section workbook is read into each of the three grids, column first. The
+// first failure ends the load; the grids after it keep their empty rows.
+
+#include "main/main_window.h"
+
+#include "app/exceptions.h"
+#include "main/section_grid.h"
+#include "sections/workbook_reader.h"
+
+#include <QLocale>
+
+namespace tarvel::ui {
+
+namespace {
+
+void XLSImport(SectionGrid *grid, const char *fileName)
+{
+    sections::ReadResult result = sections::readWorkbookFile(fileName);
+    if (!result.ok())
+        throw app::Exception(QString::fromStdString(result.error));
+    const QString point = QLocale::system().decimalPoint();
+    grid->load(*result.sheet, point.isEmpty() ? U'.' : point.toUcs4().front());
+}
+
+} // namespace
+
+void TForm1::FormCreate()
+{
+    XLSImport(StringGrid1, "database.xls");
+    XLSImport(StringGrid2, "database.xls");
+    XLSImport(StringGrid3, "database.xls");
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,83 @@
+#include "dialog_watcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tarvel::test {
+
+DialogWatcher::DialogWatcher()
+{
+    m_timer.setInterval(20);
+    connect(&m_timer, &QTimer::timeout, this, &DialogWatcher::poll);
+    m_timer.start();
+}
+
+DialogWatcher::~DialogWatcher() = default;
+
+void DialogWatcher::answerNext(const QString &buttonOrKey)
+{
+    m_answers.append(buttonOrKey);
+}
+
+void DialogWatcher::clear()
+{
+    m_answers.clear();
+    m_seen.clear();
+    m_unexpected.clear();
+}
+
+namespace {
+
+SeenDialog describe(QMessageBox *box)
+{
+    SeenDialog seen;
+    seen.caption = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (QAbstractButton *button : box->buttons())
+        seen.buttons.append(button->text());
+    if (box->defaultButton())
+        seen.defaultButton = box->defaultButton()->text();
+    if (box->escapeButton())
+        seen.escapeButton = box->escapeButton()->text();
+    return seen;
+}
+
+} // namespace
+
+void DialogWatcher::poll()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    const SeenDialog seen = describe(box);
+    if (m_answers.isEmpty()) {
+        m_unexpected.append(seen);
+        box->done(0);
+        return;
+    }
+    m_seen.append(seen);
+    const QString answer = m_answers.takeFirst();
+    if (answer == u"Key_Escape"_s) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+    }
+    if (answer == u"Key_Return"_s) {
+        QTest::keyClick(box, Qt::Key_Return);
+        return;
+    }
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == answer) {
+            button->click();
+            return;
+        }
+    }
+    m_unexpected.append(seen);
+    box->done(0);
+}
+
+} // namespace tarvel::test

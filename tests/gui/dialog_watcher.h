@@ -1,0 +1,53 @@
+#pragma once
+
+// Answers the modal dialogs that a test expects and fails on any other, so that a GUI test
+// never hangs on a message box. Each expected dialog is recorded (caption, text, icon, button
+// texts) and answered by the given button text.
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace tarvel::test {
+
+struct SeenDialog
+{
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+    QString escapeButton;
+};
+
+class DialogWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    DialogWatcher();
+    ~DialogWatcher() override;
+
+    // The next modal dialog is answered by pressing the button with this text (or by a key:
+    // "Key_Escape", "Key_Return").
+    void answerNext(const QString &buttonOrKey);
+
+    const QList<SeenDialog> &seen() const { return m_seen; }
+    // Dialogs that came without being expected (they were closed by the watcher).
+    const QList<SeenDialog> &unexpected() const { return m_unexpected; }
+    int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
+    void clear();
+
+private:
+    void poll();
+
+    QTimer m_timer;
+    QStringList m_answers;
+    QList<SeenDialog> m_seen;
+    QList<SeenDialog> m_unexpected;
+};
+
+} // namespace tarvel::test

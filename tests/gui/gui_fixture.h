@@ -1,0 +1,36 @@
+#pragma once
+
+// What the window tests share: a temporary working folder holding the files a test needs
+// (copied from the project's data folder), and the application's set-up as the program does it.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace tarvel::test {
+
+// A file of the project's data folder (the catalogue workbook, the scheme pictures).
+QString dataFile(const QString &name);
+
+// Makes a fresh temporary folder the current working folder for its lifetime.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QStringList &dataFiles = {});
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder &) = delete;
+    WorkingFolder &operator=(const WorkingFolder &) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    void write(const QString &name, const QByteArray &bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// The decimal separator of the regional settings this test runs under.
+QChar regionalSeparator();
+
+} // namespace tarvel::test

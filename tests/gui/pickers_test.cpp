@@ -1,0 +1,242 @@
+// The section pickers with the real catalogue: picks by mouse, keyboard and wheel copy the
+// current row's Jx or Jy and designation; family jumps bring the family's first section to the
+// top; a short or missing workbook is reported once and leaves the pickers working.
+
+#include "dialog_watcher.h"
+#include "gui_fixture.h"
+
+#include "app/program.h"
+#include "main/main_window.h"
+#include "main/radio_group.h"
+#include "main/section_grid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using tarvel::test::DialogWatcher;
+using tarvel::test::WorkingFolder;
+using tarvel::ui::SectionGrid;
+using tarvel::ui::TForm1;
+
+namespace {
+
+QString withSeparator(QString text)
+{
+    return text.replace(u'.', tarvel::test::regionalSeparator());
+}
+
+QPoint cellCentre(SectionGrid *grid, int col, int row)
+{
+    return grid->visualRect(grid->cellIndex(col, row)).center();
+}
+
+// A click that can never join the one before into a double click, as a user's second pick of
+// the same row after changing the Jx/Jy choice would not.
+void clickCell(SectionGrid *grid, int col, int row)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, col, row),
+                      QApplication::doubleClickInterval() + 50);
+}
+
+void wheelOneNotchDown(SectionGrid *grid)
+{
+    const QPoint at = cellCentre(grid, 1, grid->GetRowEx());
+    QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &wheel);
+}
+
+// A click on the item's round indicator, where a user aims.
+void choose(tarvel::ui::RadioGroup *group, int item)
+{
+    QRadioButton *button = group->buttons().at(item);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+} // namespace
+
+class PickersTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DialogWatcher> m_watcher;
+
+    std::unique_ptr<TForm1> openWindow()
+    {
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the main window did not become active");
+        return form;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { tarvel::app::setUpApplication(); }
+    void init() { m_watcher = std::make_unique<DialogWatcher>(); }
+    void cleanup()
+    {
+        QVERIFY(m_watcher->unexpected().isEmpty());
+        QCOMPARE(m_watcher->pendingAnswers(), 0);
+    }
+
+    void startUpLoadsTheCatalogueAndPicksNothing()
+    {
+        WorkingFolder folder({u"database.xls"_s});
+        auto form = openWindow();
+        for (SectionGrid *grid : {form->StringGrid1, form->StringGrid2, form->StringGrid3}) {
+            QCOMPARE(grid->model().RowCount(), 379);
+            QCOMPARE(grid->model().ColCount(), 3);
+            QCOMPARE(grid->GetRowEx(), 0);
+            QCOMPARE(grid->GetCellEx(0, 378), u"RHS 400x300x16"_s);
+        }
+        QCOMPARE(form->StringGrid1->GetCellEx(1, 0), withSeparator(u"349.2"_s));
+        QVERIFY(form->Jc_Edit->text().isEmpty());
+        QCOMPARE(form->Label5->text(), u"Сечение"_s);
+    }
+
+    void aClickPicksTheRowsJxAndTheJySwitchWaitsForTheNextPick()
+    {
+        WorkingFolder folder({u"database.xls"_s});
+        auto form = openWindow();
+        clickCell(form->StringGrid1, 1, 5);
+        QCOMPARE(form->Jc_Edit->text(), u"3692"_s);
+        QCOMPARE(form->Label5->text(), u"HEA 200"_s);
+
+        choose(form->RadioGroup4, 1);
+        QCOMPARE(form->RadioGroup4->itemIndex(), 1);
+        QCOMPARE(form->Jc_Edit->text(), u"3692"_s);
+        clickCell(form->StringGrid1, 1, 5);
+        QCOMPARE(form->Jc_Edit->text(), u"1336"_s);
+
+        choose(form->RadioGroup4, 0);
+        clickCell(form->StringGrid1, 2, 0); // the Jy cell, while the choice is Jx
+        QCOMPARE(form->Jc_Edit->text(), withSeparator(u"349.2"_s));
+        QCOMPARE(form->Label5->text(), u"HEA 100"_s);
+    }
+
+    void theDownArrowAndOneWheelNotchPick()
+    {
+        WorkingFolder folder({u"database.xls"_s});
+        auto form = openWindow();
+        clickCell(form->StringGrid3, 1, 5);
+        QTest::keyClick(form->StringGrid3, Qt::Key_Down);
+        QCOMPARE(form->StringGrid3->GetRowEx(), 6);
+        QCOMPARE(form->J2_Edit->text(), u"5410"_s);
+        QCOMPARE(form->Label4->text(), u"HEA 220"_s);
+        wheelOneNotchDown(form->StringGrid3);
+        QCOMPARE(form->StringGrid3->GetRowEx(), 7);
+        QCOMPARE(form->J2_Edit->text(), u"7763"_s);
+    }
+
+    void aPressOnADesignationDoesNothing()
+    {
+        WorkingFolder folder({u"database.xls"_s});
+        auto form = openWindow();
+        SectionGrid *grid = form->StringGrid1;
+        QHeaderView *designations = grid->verticalHeader();
+        const int y = designations->sectionViewportPosition(3) + designations->sectionSize(3) / 2;
+        QTest::mouseClick(designations->viewport(), Qt::LeftButton, {}, QPoint(10, y));
+        QCOMPARE(grid->GetRowEx(), 0);
+        QVERIFY(form->Jc_Edit->text().isEmpty());
+        QCOMPARE(form->Label5->text(), u"Сечение"_s);
+    }
+
+    void aFamilyJumpBringsItsFirstSectionToTheTop()
+    {
+        WorkingFolder folder({u"database.xls"_s});
+        auto form = openWindow();
+        choose(form->RadioGroup6, 2); // IPE
+        SectionGrid *grid = form->StringGrid2;
+        QCOMPARE(grid->GetRowEx(), 48);
+        QCOMPARE(grid->model().topRow(), 48);
+        QCOMPARE(form->J1_Edit->text(), withSeparator(u"80.14"_s));
+        QCOMPARE(form->Label3->text(), u"IPE 80"_s);
+        // The other pickers are left alone.
+        QCOMPARE(form->StringGrid1->GetRowEx(), 0);
+        QCOMPARE(form->StringGrid3->GetRowEx(), 0);
+        QVERIFY(form->Jc_Edit->text().isEmpty() && form->J2_Edit->text().isEmpty());
+        QCOMPARE(form->Label4->text(), u"Сечение"_s);
+
+        // The same family again fires nothing: a typed value stays.
+        form->J1_Edit->setText(u"typed"_s);
+        choose(form->RadioGroup6, 2);
+        QCOMPARE(form->J1_Edit->text(), u"typed"_s);
+
+        choose(form->RadioGroup6, 4); // RHS
+        QCOMPARE(grid->GetRowEx(), 215);
+        choose(form->RadioGroup6, 0); // HEA
+        QCOMPARE(grid->GetRowEx(), 0);
+        QCOMPARE(grid->model().topRow(), 0);
+        QCOMPARE(form->Label3->text(), u"HEA 100"_s);
+    }
+
+    void aShortCatalogueRefusesEveryJumpAndChangesNothing()
+    {
+        WorkingFolder folder;
+        QVERIFY(QFile::copy(QStringLiteral(TARVEL_TEST_FIXTURES) + u"/section_table_300.xls"_s,
+                            folder.filePath(u"database.xls"_s)));
+        auto form = openWindow();
+        QCOMPARE(form->StringGrid1->model().RowCount(), 300);
+        m_watcher->answerNext(u"OK"_s);
+        choose(form->RadioGroup8, 1);
+        QCOMPARE(m_watcher->seen().size(), 1);
+        QCOMPARE(m_watcher->seen().front().text, u"Grid index out of range."_s);
+        QCOMPARE(form->RadioGroup8->itemIndex(), 1);
+        QCOMPARE(form->StringGrid1->GetRowEx(), 0);
+        QVERIFY(form->Jc_Edit->text().isEmpty());
+        QCOMPARE(form->Label5->text(), u"Сечение"_s);
+        // Picks by mouse still work.
+        clickCell(form->StringGrid1, 1, 2);
+        QCOMPARE(form->Label5->text(), u"HEA 140"_s);
+    }
+
+    void aMissingCatalogueIsReportedOnce()
+    {
+        WorkingFolder folder;
+        m_watcher->answerNext(u"OK"_s);
+        auto form = openWindow();
+        QCOMPARE(m_watcher->seen().size(), 1);
+        const QString text = m_watcher->seen().front().text;
+        QVERIFY2(
+            text.startsWith(u"Cannot open file \"%1\""_s.arg(folder.filePath(u"database.xls"_s))),
+            qPrintable(text));
+        for (SectionGrid *grid : {form->StringGrid1, form->StringGrid2, form->StringGrid3}) {
+            QCOMPARE(grid->model().RowCount(), 10);
+            QCOMPARE(grid->model().ColCount(), 3);
+            QVERIFY(grid->GetCellEx(0, 0).isEmpty());
+        }
+        for (QLabel *label : {form->Label3, form->Label4, form->Label5})
+            QCOMPARE(label->text(), u"Сечение"_s);
+        QVERIFY(form->isVisible());
+    }
+
+    void theWholeRoadFromThreePicksToMu()
+    {
+        WorkingFolder folder({u"database.xls"_s});
+        auto form = openWindow();
+        clickCell(form->StringGrid1, 1, 5); // HEA 200: Jx 3692
+        clickCell(form->StringGrid2, 1, 4); // HEA 180: Jx 2510
+        clickCell(form->StringGrid3, 1, 4);
+        QCOMPARE(form->Jc_Edit->text(), u"3692"_s);
+        QCOMPARE(form->J1_Edit->text(), u"2510"_s);
+        QCOMPARE(form->J2_Edit->text(), u"2510"_s);
+        QTest::mouseClick(form->OkBtn, Qt::LeftButton);
+        // n = (2510/300 + 2510/400) · 600/3692 = 2.3794…; μ = 2·√(1 + 0.38/n) = 2.1537…
+        QCOMPARE(form->Result_Edit->text(), withSeparator(u"2.15"_s));
+    }
+};
+
+QTEST_MAIN(PickersTest)
+#include "pickers_test.moc"

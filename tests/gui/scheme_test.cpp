@@ -1,0 +1,228 @@
+// Scheme switching: the base condition and the left-beam exclusion load the matching picture
+// from the working folder, the exclusion hides the left beam's inputs with their contents kept,
+// and a missing or broken picture is reported without undoing the change.
+
+#include "dialog_watcher.h"
+#include "gui_fixture.h"
+
+#include "app/program.h"
+#include "main/main_window.h"
+#include "main/picture_box.h"
+#include "main/radio_group.h"
+#include "main/section_grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using tarvel::test::DialogWatcher;
+using tarvel::test::WorkingFolder;
+using tarvel::ui::TForm1;
+
+namespace {
+
+const QStringList SchemeFiles {u"n1.bmp"_s, u"n2.bmp"_s, u"n1a.bmp"_s, u"n2a.bmp"_s};
+
+QImage dataPicture(const QString &name)
+{
+    return QImage(tarvel::test::dataFile(name)).convertToFormat(QImage::Format_RGB32);
+}
+
+bool shows(const TForm1 &form, const QString &name)
+{
+    return form.Image1->picture().convertToFormat(QImage::Format_RGB32) == dataPicture(name);
+}
+
+QList<QWidget *> leftBeamControls(const TForm1 &form)
+{
+    return {form.Lr1_Edit, form.J1_Edit,     form.Label7,      form.Label3,
+            form.Label11,  form.StringGrid2, form.RadioGroup3, form.RadioGroup6};
+}
+
+void chooseBase(TForm1 &form, int item)
+{
+    QTest::mouseClick(form.RadioGroup2->buttons().at(item), Qt::LeftButton);
+}
+
+} // namespace
+
+class SchemeTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DialogWatcher> m_watcher;
+
+    std::unique_ptr<TForm1> openWindow()
+    {
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        return form;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { tarvel::app::setUpApplication(); }
+    void init() { m_watcher = std::make_unique<DialogWatcher>(); }
+    void cleanup()
+    {
+        QVERIFY(m_watcher->unexpected().isEmpty());
+        QCOMPARE(m_watcher->pendingAnswers(), 0);
+    }
+
+    void theFourSchemesFollowTheTwoControls()
+    {
+        WorkingFolder folder(QStringList {u"database.xls"_s} + SchemeFiles);
+        auto form = openWindow();
+        QVERIFY(!shows(*form, u"n2.bmp"_s));
+
+        chooseBase(*form, 1);
+        QVERIFY(shows(*form, u"n2.bmp"_s));
+        QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+        QVERIFY(form->CheckBox2->isChecked());
+        QVERIFY(shows(*form, u"n2a.bmp"_s));
+        chooseBase(*form, 0);
+        QVERIFY(shows(*form, u"n1a.bmp"_s));
+        for (QWidget *control : leftBeamControls(*form))
+            QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
+        QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+        QVERIFY(shows(*form, u"n1.bmp"_s));
+        for (QWidget *control : leftBeamControls(*form))
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        QCOMPARE(form->Image1->pos(), QPoint(329, 378));
+    }
+
+    void theExclusionKeepsTheLeftBeamsContents()
+    {
+        WorkingFolder folder(QStringList {u"database.xls"_s} + SchemeFiles);
+        auto form = openWindow();
+        form->Lr1_Edit->setText(u"350"_s);
+        form->RadioGroup3->setItemIndex(1);
+        QTest::mouseClick(form->RadioGroup6->buttons().at(2), Qt::LeftButton); // IPE
+        const QString j1 = form->J1_Edit->text();
+        const QString label = form->Label3->text();
+        const int row = form->StringGrid2->GetRowEx();
+        QCOMPARE(row, 48);
+        form->Result_Edit->setText(u"1.23"_s);
+
+        QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+        QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+        QCOMPARE(form->Lr1_Edit->text(), u"350"_s);
+        QCOMPARE(form->J1_Edit->text(), j1);
+        QCOMPARE(form->Label3->text(), label);
+        QCOMPARE(form->StringGrid2->GetRowEx(), row);
+        QCOMPARE(form->RadioGroup3->itemIndex(), 1);
+        QCOMPARE(form->RadioGroup6->itemIndex(), 2);
+        QCOMPARE(form->Result_Edit->text(), u"1.23"_s);
+    }
+
+    void hiddenControlsAreSkippedByTab()
+    {
+        WorkingFolder folder(QStringList {u"database.xls"_s} + SchemeFiles);
+        auto form = openWindow();
+        QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+        form->Lc_Edit->setFocus();
+        QTest::keyClick(form->Lc_Edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Lr2_Edit);
+    }
+
+    void choosingTheSelectedItemAgainReadsNothing()
+    {
+        WorkingFolder folder(QStringList {u"database.xls"_s}); // no pictures: a read would fail
+        auto form = openWindow();
+        chooseBase(*form, 0);
+        QVERIFY(m_watcher->seen().isEmpty());
+    }
+
+    void missingPicturesAreReportedAndUndoNothing()
+    {
+        WorkingFolder folder(QStringList {u"database.xls"_s});
+        auto form = openWindow();
+        const QImage start = form->Image1->picture();
+        m_watcher->answerNext(u"OK"_s);
+        chooseBase(*form, 1);
+        m_watcher->answerNext(u"OK"_s);
+        QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+        QCOMPARE(m_watcher->seen().size(), 2);
+        QCOMPARE(m_watcher->seen().at(0).text,
+                 u"Cannot open file \"%1\". No such file or directory."_s.arg(
+                     folder.filePath(u"n2.bmp"_s)));
+        QCOMPARE(m_watcher->seen().at(1).text,
+                 u"Cannot open file \"%1\". No such file or directory."_s.arg(
+                     folder.filePath(u"n2a.bmp"_s)));
+        QCOMPARE(form->RadioGroup2->itemIndex(), 1);
+        QVERIFY(form->CheckBox2->isChecked());
+        QVERIFY(!form->Lr1_Edit->isVisible());
+        QCOMPARE(form->Image1->picture(), start);
+    }
+
+    void brokenPicturesAreNotValidBitmaps_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray bmp;
+        {
+            QFile file(tarvel::test::dataFile(u"n2.bmp"_s));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            bmp = file.readAll();
+        }
+        QByteArray huge = bmp;
+        huge[18] = '\xff';
+        huge[19] = '\xff';
+        huge[20] = '\xff';
+        huge[21] = '\x7f'; // width
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated") << bmp.left(bmp.size() / 2);
+        QTest::newRow("header only") << bmp.left(54);
+        QTest::newRow("huge declared size") << huge;
+        QTest::newRow("a PNG renamed")
+            << QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000", 36);
+        QTest::newRow("text") << QByteArray("not a picture at all");
+    }
+
+    void brokenPicturesAreNotValidBitmaps()
+    {
+        QFETCH(QByteArray, bytes);
+        WorkingFolder folder(QStringList {u"database.xls"_s});
+        folder.write(u"n2.bmp"_s, bytes);
+        auto form = openWindow();
+        const QImage start = form->Image1->picture();
+        m_watcher->answerNext(u"OK"_s);
+        chooseBase(*form, 1);
+        QCOMPARE(m_watcher->seen().size(), 1);
+        QCOMPARE(m_watcher->seen().front().text, u"Bitmap image is not valid."_s);
+        QCOMPARE(form->Image1->picture(), start);
+    }
+
+    void aFolderNamedLikeThePictureCannotBeOpened()
+    {
+        WorkingFolder folder(QStringList {u"database.xls"_s});
+        QDir(folder.path()).mkdir(u"n2.bmp"_s);
+        auto form = openWindow();
+        m_watcher->answerNext(u"OK"_s);
+        chooseBase(*form, 1);
+        QCOMPARE(m_watcher->seen().size(), 1);
+        QVERIFY(m_watcher->seen().front().text.startsWith(
+            u"Cannot open file \"%1\". "_s.arg(folder.filePath(u"n2.bmp"_s))));
+    }
+
+    void aLargerPictureResizesTheBoxFromItsCorner()
+    {
+        WorkingFolder folder(QStringList {u"database.xls"_s});
+        QImage big(500, 300, QImage::Format_RGB888);
+        big.fill(Qt::white);
+        QVERIFY(big.save(folder.filePath(u"n2.bmp"_s), "BMP"));
+        auto form = openWindow();
+        chooseBase(*form, 1);
+        QCOMPARE(form->Image1->geometry(), QRect(329, 378, 500, 300));
+    }
+};
+
+QTEST_MAIN(SchemeTest)
+#include "scheme_test.moc"

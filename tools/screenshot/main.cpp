@@ -1,0 +1,114 @@
+// Renders the program's windows to PNG without a display, for looking at them and for the
+// README: tarvel_screenshot OUTPUT_FOLDER DATA_FOLDER
+//
+// Run it with QT_QPA_PLATFORM=offscreen. Each window is built exactly as the program builds
+// it, in a working folder holding DATA_FOLDER's files, then put into the state the picture's
+// name says and grabbed.
+
+#include "app/program.h"
+#include "app/splash_window.h"
+#include "main/main_window.h"
+#include "main/radio_group.h"
+#include "main/section_grid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+using tarvel::ui::TForm1;
+
+namespace {
+
+QString g_output;
+
+void save(QWidget *window, const QString &name)
+{
+    const QString path = QDir(g_output).filePath(name + u".png"_s);
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+// Grabs, then closes, every message box that opens, so that nothing waits for a user.
+void watchMessageBoxes()
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, [] {
+        static int count = 0;
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            save(box, u"message-box-%1"_s.arg(++count));
+            box->done(0);
+        }
+    });
+    timer->start(50);
+}
+
+void choose(tarvel::ui::RadioGroup *group, int item)
+{
+    group->buttons().at(item)->click();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tarvel_screenshot OUTPUT_FOLDER DATA_FOLDER\n");
+        return 2;
+    }
+    g_output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(g_output);
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    tarvel::app::setUpApplication();
+    watchMessageBoxes();
+
+    tarvel::app::SplashWindow splash(QPixmap(u":/pictures/splash.png"_s));
+    save(&splash, u"splash"_s);
+
+    tarvel::app::Windows windows = tarvel::app::createWindows({.splash = false});
+    TForm1 &form = *windows.Form1;
+    form.show();
+    QApplication::processEvents();
+    save(&form, u"main-window"_s);
+
+    // A worked state: three families chosen, the column on Jy, μ calculated.
+    choose(form.RadioGroup8, 3);
+    choose(form.RadioGroup6, 2);
+    choose(form.RadioGroup7, 1);
+    form.OkBtn->click();
+    QApplication::processEvents();
+    save(&form, u"main-window-families"_s);
+
+    choose(form.RadioGroup2, 1);
+    save(&form, u"main-window-n2"_s);
+    form.CheckBox2->click();
+    save(&form, u"main-window-n2a"_s);
+    choose(form.RadioGroup2, 0);
+    save(&form, u"main-window-n1a"_s);
+
+    if (windows.AboutForm) {
+        windows.AboutForm->show();
+        save(windows.AboutForm, u"about"_s);
+        windows.AboutForm->hide();
+    }
+    if (windows.Form2) {
+        windows.Form2->show();
+        save(windows.Form2, u"reference"_s);
+        windows.Form2->hide();
+    }
+
+    // The exit confirmation as the exit button shows it.
+    form.CancelBtn->click();
+    return 0;
+}
