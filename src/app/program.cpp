@@ -1,9 +1,11 @@
 #include "app/program.h"
 
+#include "about/about_window.h"
 #include "app/application_title.h"
 #include "app/error_box.h"
 #include "app/fonts.h"
 #include "app/splash_window.h"
+#include "koef/koef_window.h"
 #include "main/main_window.h"
 
 #include <QApplication>
@@ -36,6 +38,13 @@ Windows createWindows(const StartOptions &options)
         };
     }
     windows.Form1 = std::make_unique<ui::TForm1>(splash);
+    // Both are created hidden, owned by the main window, and shown again, never rebuilt.
+    auto *about = new ui::TAboutForm(windows.Form1.get());
+    windows.AboutForm = about;
+    auto *reference = new ui::TForm2(windows.Form1.get());
+    windows.Form2 = reference;
+    windows.Form1->setAboutWindow(about);
+    windows.Form1->setReferenceWindow(reference);
     return windows;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/splash_window.h"
 
+#include <QDialog>
 #include <QPointer>
 
 #include <memory>
@@ -19,9 +20,9 @@ class SplashWindow;
 struct Windows
 {
     std::unique_ptr<ui::TForm1> Form1;
-    // The secondary windows are children of Form1 and go with it.
-    QPointer<QWidget> AboutForm;
-    QPointer<QWidget> Form2;
+    // The secondary windows are owned by Form1 and go with it.
+    QPointer<QDialog> AboutForm;
+    QPointer<QDialog> Form2;
     // Closes and deletes itself a second after its fade-in, when a message loop runs.
     QPointer<SplashWindow> splash;
 };
