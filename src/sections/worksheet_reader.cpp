@@ -63,8 +63,9 @@ double decodeRk(std::uint32_t rk)
 class WorksheetReader
 {
 public:
-    explicit WorksheetReader(const WorkbookGlobals &globals)
+    WorksheetReader(const WorkbookGlobals &globals, std::size_t bytesLeft)
         : m_globals(globals)
+        , m_bytesLeft(bytesLeft)
     { }
 
     std::optional<ReadError> read(const Record &record);
@@ -85,11 +86,13 @@ private:
     std::optional<ReadError> readColInfo(const Record &record);
     std::optional<ReadError> readSizeDefaults(const Record &record);
     std::optional<ReadError> readZoom(const Record &record);
+    std::optional<ReadError> readDimensions(const Record &record);
 
     Cell &place(int row, int column, std::uint16_t xf, Cell::Kind kind);
     void markUsed(int row, int column);
 
     const WorkbookGlobals &m_globals;
+    std::size_t m_bytesLeft; // of the stream from the sheet on: bounds what a hint may reserve
     std::vector<PlacedCell> m_cells;
     Cell m_outside; // where values of cells past the last column go
     int m_lastRow = -1;
@@ -145,6 +148,8 @@ std::optional<ReadError> WorksheetReader::read(const Record &record)
     case record::Window2:
     case record::Scl:
         return readZoom(record);
+    case record::Dimensions:
+        return readDimensions(record);
     default:
         return std::nullopt;
     }
@@ -426,6 +431,20 @@ std::optional<ReadError> WorksheetReader::readZoom(const Record &record)
     return std::nullopt;
 }
 
+// DIMENSIONS: the used range as the writer saw it. It is only a hint for the cell storage, and
+// never more than the rest of the stream could fill: each cell takes at least 6 bytes there.
+std::optional<ReadError> WorksheetReader::readDimensions(const Record &record)
+{
+    ByteCursor cursor(record.body);
+    const std::uint32_t firstRow = cursor.u32(), lastRow = cursor.u32();
+    const std::uint16_t firstColumn = cursor.u16(), lastColumn = cursor.u16();
+    if (cursor.failed() || lastRow <= firstRow || lastColumn <= firstColumn || !m_cells.empty())
+        return std::nullopt;
+    const std::uint64_t area = std::uint64_t {lastRow - firstRow} * (lastColumn - firstColumn);
+    m_cells.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(area, m_bytesLeft / 6)));
+    return std::nullopt;
+}
+
 Sheet WorksheetReader::finish()
 {
     Sheet sheet;
@@ -440,18 +459,25 @@ Sheet WorksheetReader::finish()
     const auto before = [](const PlacedCell &a, const PlacedCell &b) {
         return std::pair(a.row, a.column) < std::pair(b.row, b.column);
     };
-    if (!std::is_sorted(m_cells.begin(), m_cells.end(), before))
+    const auto samePlace = [](const PlacedCell &a, const PlacedCell &b) {
+        return a.row == b.row && a.column == b.column;
+    };
+    const bool strictlyOrdered = std::adjacent_find(m_cells.begin(), m_cells.end(),
+                                                    [&](const PlacedCell &a, const PlacedCell &b) {
+                                                        return !before(a, b);
+                                                    })
+        == m_cells.end();
+    if (!strictlyOrdered) {
         std::stable_sort(m_cells.begin(), m_cells.end(), before);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_cells.size(); ++i) {
-        const bool samePlace = kept > 0 && m_cells[kept - 1].row == m_cells[i].row
-            && m_cells[kept - 1].column == m_cells[i].column;
-        if (!samePlace)
-            ++kept;
-        if (kept - 1 != i)
-            m_cells[kept - 1] = std::move(m_cells[i]);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_cells.size(); ++i) {
+            if (kept == 0 || !samePlace(m_cells[kept - 1], m_cells[i]))
+                ++kept;
+            if (kept - 1 != i)
+                m_cells[kept - 1] = std::move(m_cells[i]);
+        }
+        m_cells.erase(m_cells.begin() + static_cast<std::ptrdiff_t>(kept), m_cells.end());
     }
-    m_cells.erase(m_cells.begin() + static_cast<std::ptrdiff_t>(kept), m_cells.end());
     sheet.cells = std::move(m_cells);
 
     const int defaultRow = m_defaultRowsHidden ? 0 : rowHeightPixels(m_defaultRowTwips);
@@ -488,7 +514,7 @@ Outcome<Sheet> readWorksheet(std::span<const std::uint8_t> stream, std::size_t o
     if (auto error = checkBof(stream, offset, record::WorksheetSubstream))
         return *error;
     RecordStream records(stream, offset);
-    WorksheetReader reader(globals);
+    WorksheetReader reader(globals, stream.size() - std::min(offset, stream.size()));
     int depth = 0;
     for (;;) {
         auto next = records.next();
