@@ -32,8 +32,8 @@ Windows createWindows(const StartOptions &options)
     Windows windows;
     ui::TForm1::AfterLayout splash;
     if (options.splash) {
-        splash = [&windows] {
-            windows.splash = new SplashWindow(QPixmap(u":/pictures/splash.png"_s));
+        splash = [&windows, timing = options.splashTiming] {
+            windows.splash = new SplashWindow(QPixmap(u":/pictures/splash.png"_s), timing);
             windows.splash->showAndFadeIn();
         };
     }

@@ -30,6 +30,7 @@ struct Windows
 struct StartOptions
 {
     bool splash = true; // the splash window during the main window's creation
+    SplashTiming splashTiming = {};
 };
 
 // Creates the windows in order: Form1 (the splash comes up while it is built, then its
