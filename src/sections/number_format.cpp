@@ -3,6 +3,7 @@
 #include "sections/decimal_digits.h"
 #include "sections/utf8.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -182,6 +183,19 @@ std::string groupDigits(const std::string &digits, const std::string &separator)
     return out;
 }
 
+// |value| times 10 to the given power, moved in decimal so that neither the power nor the
+// result leaves the range of a double on the way (5E-324 is 5 times 1E-324).
+double shiftedDecimal(double value, int power)
+{
+    const DecimalDigits decimal = significantDigits(value);
+    if (decimal.digits.empty())
+        return 0.0;
+    const std::string text = "0." + decimal.digits + "e" + std::to_string(decimal.exponent + power);
+    double shifted = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), shifted);
+    return shifted;
+}
+
 // The digits of |value| under the pattern's placeholders (no sign, no literals).
 std::string renderDigits(double value, const NumberPattern &pattern, const std::string &point,
                          const std::string &group)
@@ -195,10 +209,10 @@ std::string renderDigits(double value, const NumberPattern &pattern, const std::
         const int magnitude = significantDigits(value).exponent - 1;
         exponent
             = magnitude >= 0 ? magnitude / step * step : -((-magnitude + step - 1) / step * step);
-        FixedDigits mantissa = fixedDigits(value / std::pow(10.0, exponent), decimals);
+        FixedDigits mantissa = fixedDigits(shiftedDecimal(value, -exponent), decimals);
         if (static_cast<int>(mantissa.integer.size()) > step) // 9.99 rounded up to 10.0
             exponent += step;
-        value /= std::pow(10.0, exponent);
+        value = shiftedDecimal(value, -exponent);
     }
 
     FixedDigits digits = fixedDigits(value, decimals);
@@ -302,6 +316,8 @@ std::string formatNumber(double value, std::string_view formatCode, char32_t dec
     double magnitude = std::fabs(value);
     magnitude *= std::pow(100.0, pattern->percent);
     magnitude /= std::pow(1000.0, pattern->thousandsScale);
+    if (!std::isfinite(magnitude))
+        return formatGeneral(value, decimalSeparator); // scaled past what a double holds
 
     std::string point;
     appendUtf8(point, decimalSeparator);
