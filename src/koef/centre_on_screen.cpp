@@ -1,10 +1,22 @@
 #include "koef/centre_on_screen.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace tarvel::ui {
+
+namespace {
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QWindow *handle = window ? window->windowHandle() : nullptr;
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+} // namespace
 
 void centreOnScreen(QWidget *window)
 {
@@ -12,10 +24,15 @@ void centreOnScreen(QWidget *window)
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // Before its first showing the frame is not known yet and the client area is centred.
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    // The window manager tells a window's frame only once it has been mapped; until then the
+    // owner's frame, drawn by the same manager, stands in for it, so that the first showing is
+    // centred like the later ones.
+    QMargins frame = frameMargins(window);
+    if (frame.isNull())
+        frame = frameMargins(owner);
+    QRect outer = window->geometry().marginsAdded(frame);
+    outer.moveCenter(screen->availableGeometry().center());
+    window->setGeometry(outer.marginsRemoved(frame)); // the client area, wherever its frame is
 }
 
 } // namespace tarvel::ui
