@@ -48,6 +48,7 @@ void AboutWindowTest::init()
     m_mainWindow = std::make_unique<QDialog>();
     m_mainWindow->setGeometry(20, 30, 701, 743);
     m_mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
     m_window = new tarvel::ui::TAboutForm(m_mainWindow.get());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -30,7 +31,9 @@ ModalRun execWith(QDialog &window, const std::function<void()> &whileOpen, int t
     watchdog.start(timeoutMs);
     // The user acts once the window is up and active, as its focus then is where it starts.
     QTimer::singleShot(0, &window, [&window, &whileOpen, &run] {
-        run.activated = QTest::qWaitForWindowActive(&window);
+        // QWindow::isActive() also holds while only its owner is active, so ask who has focus.
+        run.activated = QTest::qWaitFor(
+            [&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
         whileOpen();
     });
     run.result = window.exec();

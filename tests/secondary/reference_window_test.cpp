@@ -58,6 +58,7 @@ void ReferenceWindowTest::init()
     m_mainWindow = std::make_unique<QDialog>();
     m_mainWindow->setGeometry(20, 30, 701, 743);
     m_mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
     m_window = new tarvel::ui::TForm2(m_mainWindow.get());
 }
 
