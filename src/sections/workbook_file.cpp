@@ -1,4 +1,5 @@
 #include "sections/workbook_reader.h"
+#include "sections/workbook_stream.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -33,22 +34,20 @@ ReadResult cannotOpen(const std::string &fileName, int error)
     return result;
 }
 
-} // namespace
-
-ReadResult readWorkbookFile(const std::string &fileName)
+// Reads the whole file and closes it. Returns 0, or the errno value of the failure.
+int readWhole(const std::string &fileName, std::vector<std::uint8_t> &bytes)
 {
     // A directory opens for reading on some systems and fails only on the first read; say so
     // plainly instead.
     std::error_code status;
     if (std::filesystem::is_directory(fileName, status))
-        return cannotOpen(fileName, EISDIR);
+        return EISDIR;
 
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
     if (!file)
-        return cannotOpen(fileName, errno != 0 ? errno : ENOENT);
+        return errno != 0 ? errno : ENOENT;
 
-    std::vector<std::uint8_t> bytes;
     std::error_code sizeError;
     const auto size = std::filesystem::file_size(fileName, sizeError);
     if (!sizeError)
@@ -61,8 +60,28 @@ ReadResult readWorkbookFile(const std::string &fileName)
             break;
     }
     if (std::ferror(file.get()))
-        return cannotOpen(fileName, errno != 0 ? errno : EIO);
-    return readWorkbook(bytes);
+        return errno != 0 ? errno : EIO;
+    return 0;
+}
+
+} // namespace
+
+ReadResult readWorkbookFile(const std::string &fileName)
+{
+    std::vector<std::uint8_t> bytes;
+    if (const int error = readWhole(fileName, bytes))
+        return cannotOpen(fileName, error);
+
+    // The file's bytes are no longer needed once the stream is out; a large workbook should not
+    // hold both while its cells are read.
+    auto stream = workbookStream(bytes);
+    std::vector<std::uint8_t>().swap(bytes);
+    if (!stream.ok()) {
+        ReadResult result;
+        result.error = stream.error().message;
+        return result;
+    }
+    return readWorkbookStream(stream.value());
 }
 
 } // namespace tarvel::sections

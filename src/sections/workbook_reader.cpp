@@ -3,6 +3,7 @@
 #include "sections/compound_file.h"
 #include "sections/record_ids.h"
 #include "sections/workbook_globals.h"
+#include "sections/workbook_stream.h"
 #include "sections/worksheet_reader.h"
 
 namespace tarvel::sections {
@@ -18,16 +19,16 @@ ReadResult failure(std::string message)
 
 } // namespace
 
-ReadResult readWorkbook(std::span<const std::uint8_t> bytes)
+Outcome<std::vector<std::uint8_t>> workbookStream(std::span<const std::uint8_t> bytes)
 {
     auto file = CompoundFile::open(bytes);
     if (!file.ok())
-        return failure(file.error().message);
-    auto stream = file.value().rootStream(u"Workbook");
-    if (!stream.ok())
-        return failure(stream.error().message);
-    const std::span<const std::uint8_t> records = stream.value();
+        return file.error();
+    return file.value().rootStream(u"Workbook");
+}
 
+ReadResult readWorkbookStream(std::span<const std::uint8_t> records)
+{
     auto globals = readWorkbookGlobals(records);
     if (!globals.ok())
         return failure(globals.error().message);
@@ -45,6 +46,14 @@ ReadResult readWorkbook(std::span<const std::uint8_t> bytes)
     ReadResult result;
     result.sheet = std::move(sheet.value());
     return result;
+}
+
+ReadResult readWorkbook(std::span<const std::uint8_t> bytes)
+{
+    auto stream = workbookStream(bytes);
+    if (!stream.ok())
+        return failure(stream.error().message);
+    return readWorkbookStream(stream.value());
 }
 
 } // namespace tarvel::sections
