@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
+#include <QShowEvent>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void picturesCreamIsNotDrawn();
     void escapeDoesNothingAndTheCloseBoxCloses();
     void minimisingKeepsTheModalState();
+    void restoringKeepsThePlaceTheUserChose();
     void opensAgainCentredAfterBeingMoved();
 
 private:
@@ -152,6 +155,23 @@ void ReferenceWindowTest::minimisingKeepsTheModalState()
         m_window->close();
     });
     QVERIFY(stillModal);
+    QVERIFY(!run.timedOut);
+}
+
+// The window system shows a window again when it is restored from the taskbar; that is no new
+// showing by the program and keeps the window where the user put it.
+void ReferenceWindowTest::restoringKeepsThePlaceTheUserChose()
+{
+    QPoint afterRestore;
+    const auto run = execWith(*m_window, [&] {
+        m_window->move(10, 20);
+        QShowEvent restored;
+        QSpontaneKeyEvent::setSpontaneous(&restored);
+        qApp->notify(m_window, &restored); // as the window system delivers it
+        afterRestore = m_window->pos();
+        m_window->close();
+    });
+    QCOMPARE(afterRestore, QPoint(10, 20));
     QVERIFY(!run.timedOut);
 }
 
