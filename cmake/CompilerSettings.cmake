@@ -4,6 +4,11 @@ add_library(tarvel_warnings INTERFACE)
 target_compile_options(tarvel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor
   -Wold-style-cast -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+# GCC 12 reports impossible overlaps inside std::string's own inlined code at -O2 (its bug
+# 105329): a false alarm in the standard library, not in ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(tarvel_warnings INTERFACE -Wno-restrict)
+endif()
 
 if(TARVEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
