@@ -321,10 +321,12 @@ std::optional<ReadError> WorksheetReader::readFormula(const Record &record)
         return std::nullopt;
     }
     switch (result[0]) {
-    case 0x00:
-        place(row, column, xf, Cell::Kind::Text);
-        m_pendingString = m_cells.size() - 1;
+    case 0x00: {
+        Cell &cell = place(row, column, xf, Cell::Kind::Text);
+        if (&cell != &m_outside)
+            m_pendingString = m_cells.size() - 1;
         break;
+    }
     case 0x01:
         place(row, column, xf, Cell::Kind::Boolean).boolean = result[2] != 0;
         break;

@@ -96,6 +96,11 @@ TEST(SheetLayout, CellsPastTheLastColumnAreLeftOut)
     // A sheet has 256 columns; a damaged record naming column 300 adds nothing, and a COLINFO
     // over every possible column costs no more than the used ones.
     const ReadResult result = readSheet({
+        // A text formula past the last column: its STRING must not land anywhere.
+        record(
+            0x0006,
+            Body().u16(7).u16(400).u16(0).raw({0, 0, 0, 0, 0, 0, 0xFF, 0xFF}).u16(0).u32(0).u16(0)),
+        record(0x0207, Body().string16("lost")),
         numberCell(1, 2, 5),
         numberCell(7, 300, 9),
         record(0x00BD, Body().u16(0).u16(255).u16(0).u32(6).u16(0).u32(10).u16(256)),
@@ -107,6 +112,7 @@ TEST(SheetLayout, CellsPastTheLastColumnAreLeftOut)
     EXPECT_EQ(sheet.columnCount, 256);
     EXPECT_EQ(sheet.cells.size(), 2u);
     EXPECT_EQ(sheet.columnWidths, std::vector<int>(256, 125));
+    EXPECT_EQ(cellText(sheet.at(1, 2), U'.'), "5");
 }
 
 TEST(SheetLayout, SizesInPixelsScaledByZoom)
