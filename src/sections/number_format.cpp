@@ -111,9 +111,8 @@ std::optional<NumberPattern> parsePattern(std::string_view section)
                 literal.append(inside.substr(1, inside.find('-') - 1)); // currency symbol
             } else if (!inside.empty()
                        && (inside[0] == '<' || inside[0] == '>' || inside[0] == '='
-                           || inside[0] == 'h' || inside[0] == 'H' || inside[0] == 'm'
-                           || inside[0] == 'M' || inside[0] == 's' || inside[0] == 'S')) {
-                return std::nullopt; // a condition or an elapsed time
+                           || inside.find_first_not_of("hHmMsS") == std::string_view::npos)) {
+                return std::nullopt; // a condition, or elapsed time such as [h]
             }
             i = close; // a colour
         } else if (startsWithNoCase(section, i, "general")) {

@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase {"text_format_falls_back", 33.5, "@", "33.5", "33,5"},
                       NumberCase {"fraction_falls_back", 1.5, "# ?/?", "1.5", "1,5"},
                       NumberCase {"condition_falls_back", 1.5, "[<0]0.00;0", "1.5", "1,5"},
+                      NumberCase {"elapsed_time_falls_back", 1.5, "[h]:mm", "1.5", "1,5"},
                       NumberCase {"not_a_number", std::numeric_limits<double>::quiet_NaN(),
                                   "General", "#NUM!", "#NUM!"}));
 
@@ -97,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase {"percent_past_double_range", 1e307, "0%", "1E+307", "1E+307"},
         NumberCase {"negative_section", -1234.5, "#,##0;[Red]-#,##0", "-1,235", "-1" NBSP "235"},
         NumberCase {"parenthesised_negative", -5, "0.00;(0.00)", "(5.00)", "(5,00)"},
+        NumberCase {"colour_beginning_like_a_time", 2, "[Magenta]0.00", "2.00", "2,00"},
         NumberCase {"zero_section", 0, "0.00;-0.00;\"nil\"", "nil", "nil"},
         NumberCase {"quoted_suffix", 2.5, "0.0 \"kg\"", "2.5 kg", "2,5 kg"},
         NumberCase {"currency_prefix", -3, "[$€-407]#,##0.00", "-€3.00", "-€3,00"},
