@@ -78,9 +78,18 @@ Outcome<CompoundFile> CompoundFile::open(std::span<const std::uint8_t> bytes)
     if (bytes.size() > file.m_sectorSize)
         file.m_sectorCount = sectorsFor(bytes.size() - file.m_sectorSize, file.m_sectorSize);
 
-    // The FAT's own sector ids: 109 in the header, the rest in the DIFAT chain. There can be no
-    // more FAT sectors than sectors in the file, whatever the header says.
-    const std::size_t wantedFatSectors = std::min<std::size_t>(fatSectorCount, file.m_sectorCount);
+    // The FAT's own sector ids: 109 in the header, the rest in the DIFAT chain. The header's
+    // count of them has been seen too small (even 0) and absurdly large; the header's own list
+    // ends at its first free entry. There can be no more FAT sectors than sectors in the file.
+    std::size_t listedInHeader = 0;
+    for (std::size_t i = 0; i < kHeaderDifatEntries; ++i) {
+        const std::uint32_t id = loadU32(bytes, 76 + i * 4);
+        if (id == kFreeSector || id == kEndOfChain)
+            break;
+        ++listedInHeader;
+    }
+    const std::size_t wantedFatSectors = std::min<std::size_t>(
+        std::max<std::size_t>(fatSectorCount, listedInHeader), file.m_sectorCount);
     std::vector<std::uint32_t> fatSectors;
     for (std::size_t i = 0; i < kHeaderDifatEntries && fatSectors.size() < wantedFatSectors; ++i)
         fatSectors.push_back(header.u32());

@@ -94,6 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                                          return file.bytes;
                                      },
                                      nullptr},
+                      ContainerCase {"header_fat_count_zero",
+                                     [] {
+                                         CompoundFileBytes file = compoundFile(smallStream(50));
+                                         file.setU32(44, 0);
+                                         return file.bytes;
+                                     },
+                                     nullptr},
                       ContainerCase {"stream_size_beyond_its_chain_is_cut",
                                      [] {
                                          CompoundFileBytes file = compoundFile(smallStream(50));
