@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace tarvel::sections::worksheet {
 
@@ -35,6 +36,9 @@ Cell &WorksheetRecords::place(int row, int column, std::uint16_t xf, Cell::Kind 
         m_outside.kind = kind; // filled and then dropped
         return m_outside;
     }
+    if (!m_cells.empty()
+        && std::pair(row, column) <= std::pair(m_cells.back().row, m_cells.back().column))
+        m_strictlyOrdered = false;
     PlacedCell &placed = m_cells.emplace_back();
     placed.row = row;
     placed.column = column;

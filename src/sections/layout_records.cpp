@@ -116,12 +116,7 @@ Sheet WorksheetRecords::finish()
     const auto samePlace = [](const PlacedCell &a, const PlacedCell &b) {
         return a.row == b.row && a.column == b.column;
     };
-    const bool strictlyOrdered = std::adjacent_find(m_cells.begin(), m_cells.end(),
-                                                    [&](const PlacedCell &a, const PlacedCell &b) {
-                                                        return !before(a, b);
-                                                    })
-        == m_cells.end();
-    if (!strictlyOrdered) {
+    if (!m_strictlyOrdered) {
         std::stable_sort(m_cells.begin(), m_cells.end(), before);
         std::size_t kept = 0;
         for (std::size_t i = 0; i < m_cells.size(); ++i) {

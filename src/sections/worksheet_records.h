@@ -89,6 +89,7 @@ private:
     const WorkbookGlobals &m_globals;
     std::size_t m_bytesLeft; // of the stream from the sheet on: bounds what a hint may reserve
     std::vector<PlacedCell> m_cells;
+    bool m_strictlyOrdered = true; // each cell after the one before, so no sort is needed
     Cell m_outside; // where values of cells past the last column go
     int m_lastRow = -1;
     int m_lastColumn = -1;
