@@ -19,7 +19,8 @@ std::optional<ReadError> WorksheetRecords::readRow(const Record &record)
     const std::uint32_t flags = cursor.u32();
     if (cursor.failed())
         return damagedRecord(record, "it is too short");
-    RowInfo &info = m_rows[row];
+    RowInfo &info = m_rows.emplace_back();
+    info.row = row;
     info.twips = height & 0x7FFF;
     info.defaultHeight = (height & kRowDefaultHeight) != 0;
     info.hidden = (flags & kRowHidden) != 0;
@@ -132,13 +133,13 @@ Sheet WorksheetRecords::finish()
     const int defaultRow = m_defaultRowsHidden ? 0 : rowHeightPixels(m_defaultRowTwips);
     sheet.defaultRowHeight = scaledByZoom(defaultRow, zoom);
     sheet.rowHeights.assign(static_cast<std::size_t>(sheet.rowCount), sheet.defaultRowHeight);
-    for (const auto &[row, info] : m_rows) {
-        if (row >= sheet.rowCount)
-            break;
+    for (const RowInfo &info : m_rows) { // in record order: a later ROW for a row wins
+        if (info.row >= sheet.rowCount)
+            continue;
         const int pixels = info.hidden ? 0
             : info.defaultHeight       ? defaultRow
                                        : rowHeightPixels(info.twips);
-        sheet.rowHeights[static_cast<std::size_t>(row)] = scaledByZoom(pixels, zoom);
+        sheet.rowHeights[static_cast<std::size_t>(info.row)] = scaledByZoom(pixels, zoom);
     }
 
     const int defaultColumn = m_standardWidth256

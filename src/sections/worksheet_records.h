@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -38,6 +37,7 @@ inline constexpr std::uint16_t kColumnHidden = 0x01;
 
 struct RowInfo
 {
+    int row = 0;
     int twips = 0;
     bool defaultHeight = true;
     bool hidden = false;
@@ -94,7 +94,7 @@ private:
     int m_lastRow = -1;
     int m_lastColumn = -1;
     std::optional<std::size_t> m_pendingString; // a FORMULA cell waiting for its STRING
-    std::map<int, RowInfo> m_rows;
+    std::vector<RowInfo> m_rows;
     std::vector<ColumnInfo> m_columns;
     int m_defaultRowTwips = kDefaultRowTwips;
     bool m_defaultRowsHidden = false;
