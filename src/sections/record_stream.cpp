@@ -78,7 +78,7 @@ Outcome<std::optional<Record>> RecordStream::next()
 {
     // Fewer bytes than a header at the end are slack that some writers leave after the last
     // record; nothing that a reader needs lies there.
-    if (m_stream.size() - m_position < kRecordHeaderSize)
+    if (m_position > m_stream.size() || m_stream.size() - m_position < kRecordHeaderSize)
         return std::optional<Record>();
 
     Record record;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tarvel::sections {
@@ -42,10 +43,6 @@ private:
     std::size_t m_position;
     std::vector<std::uint8_t> m_joined;
 };
-
-} // namespace tarvel::sections
-
-namespace tarvel::sections {
 
 // "The SST record (0x00FC) at offset 1234 of the workbook stream is damaged: <what>".
 ReadError damagedRecord(const Record &record, const std::string &what);
