@@ -79,12 +79,15 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        // Everything goes first, so that a failure below cannot leak into the next test.
         m_form.reset();
-        for (const auto &dialog : m_watcher->unexpected())
-            QFAIL(qPrintable(u"unexpected dialog: "_s + dialog.text));
-        QCOMPARE(m_watcher->pendingAnswers(), 0);
+        const QList<tarvel::test::SeenDialog> unexpected = m_watcher->unexpected();
+        const int pending = m_watcher->pendingAnswers();
         m_watcher.reset();
         m_folder.reset();
+        for (const auto &dialog : unexpected)
+            QFAIL(qPrintable(u"unexpected dialog: "_s + dialog.text));
+        QCOMPARE(pending, 0);
     }
 
     void controlsStandWhereTheTableSays()

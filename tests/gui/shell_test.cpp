@@ -1,0 +1,177 @@
+// The application shell: the title from the executable's name, the error box's text rules and
+// its one boundary for errors, the splash window, and the order in which the windows are made.
+
+#include "dialog_watcher.h"
+#include "gui_fixture.h"
+
+#include "app/application_title.h"
+#include "app/error_box.h"
+#include "app/exceptions.h"
+#include "app/handler_guard.h"
+#include "app/program.h"
+#include "app/splash_window.h"
+#include "main/main_window.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+using tarvel::test::DialogWatcher;
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { tarvel::app::setUpApplication(); }
+
+    void titleComesFromTheExecutablesName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << u"/usr/bin/tarvel"_s << u"tarvel"_s;
+        QTest::newRow("upper case with extension") << u"C:/Prog/TARVEL.EXE"_s << u"Tarvel"_s;
+        QTest::newRow("several full stops") << u"/opt/Tarvel.Beta.2.exe"_s << u"Tarvel"_s;
+        QTest::newRow("first character keeps its case") << u"/x/tARVEL"_s << u"tarvel"_s;
+        QTest::newRow("Cyrillic") << u"/x/ТАРВЕЛ.exe"_s << u"Тарвел"_s;
+        QTest::newRow("a leading full stop") << u"/x/.hidden"_s << u""_s;
+    }
+
+    void titleComesFromTheExecutablesName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(tarvel::app::applicationTitle(path), title);
+    }
+
+    void errorTextGetsAFullStopAfterALetterDigitOrQuestionMark_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << u"Invalid floating point operation"_s
+                                << u"Invalid floating point operation."_s;
+        QTest::newRow("digit") << u"row 5"_s << u"row 5."_s;
+        QTest::newRow("question mark") << u"Why?"_s << u"Why?."_s;
+        QTest::newRow("Cyrillic letter") << u"Грешка"_s << u"Грешка."_s;
+        QTest::newRow("full stop stays") << u"Done."_s << u"Done."_s;
+        QTest::newRow("exclamation mark") << u"Stop!"_s << u"Stop!"_s;
+        QTest::newRow("closing parenthesis") << u"(x)"_s << u"(x)"_s;
+        QTest::newRow("trailing space") << u"x "_s << u"x "_s;
+        QTest::newRow("apostrophe") << u"'' is not"_s << u"'' is not."_s;
+        QTest::newRow("empty") << u""_s << u""_s;
+    }
+
+    void errorTextGetsAFullStopAfterALetterDigitOrQuestionMark()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(tarvel::app::errorBoxText(message), shown);
+    }
+
+    void theInnermostWrappedMessageIsShown()
+    {
+        using tarvel::app::Exception;
+        using tarvel::app::messageOf;
+        std::exception_ptr nested;
+        try {
+            try {
+                try {
+                    throw Exception(u"innermost"_s);
+                } catch (...) {
+                    std::throw_with_nested(Exception(u"middle"_s));
+                }
+            } catch (...) {
+                std::throw_with_nested(Exception(u"outer"_s));
+            }
+        } catch (...) {
+            nested = std::current_exception();
+        }
+        QCOMPARE(messageOf(nested), u"innermost"_s);
+
+        std::exception_ptr emptyInner;
+        try {
+            try {
+                throw Exception(QString());
+            } catch (...) {
+                std::throw_with_nested(Exception(u"outer"_s));
+            }
+        } catch (...) {
+            emptyInner = std::current_exception();
+        }
+        QCOMPARE(messageOf(emptyInner), u"outer"_s);
+        QCOMPARE(messageOf(std::make_exception_ptr(42)), QString());
+    }
+
+    void everyHandlerErrorReachesTheBoxAndTheProgramGoesOn()
+    {
+        DialogWatcher watcher;
+        watcher.answerNext(u"OK"_s);
+        watcher.answerNext(u"OK"_s);
+        QVERIFY(!tarvel::app::runHandler([] { throw tarvel::app::Exception(u"Broken"_s); }));
+        QVERIFY(!tarvel::app::runHandler([] { throw 42; }));
+        QVERIFY(!tarvel::app::runHandler([] { throw tarvel::app::Abort(); }));
+        QVERIFY(tarvel::app::runHandler([] {}));
+        QCOMPARE(watcher.seen().size(), 2);
+        QCOMPARE(watcher.seen().at(0).text, u"Broken."_s);
+        QCOMPARE(watcher.seen().at(0).caption, QApplication::applicationName());
+        QCOMPARE(watcher.seen().at(0).icon, QMessageBox::Critical);
+        QCOMPARE(watcher.seen().at(0).buttons, QStringList {u"OK"_s});
+        QCOMPARE(watcher.seen().at(1).text, QString()); // not one of ours: an empty text
+        QVERIFY(watcher.unexpected().isEmpty());
+    }
+
+    void theSplashFadesInStaysOutOfTheWayAndClosesItself()
+    {
+        tarvel::app::SplashTiming timing;
+        timing.timeoutMs = 300;
+        QPointer<tarvel::app::SplashWindow> splash
+            = new tarvel::app::SplashWindow(QPixmap(u":/pictures/splash.png"_s), timing);
+        const Qt::WindowFlags flags = splash->windowFlags();
+        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+        QCOMPARE(splash->size(), QSize(253, 341));
+        QCOMPARE(splash->frameGeometry().center(), splash->screen()->availableGeometry().center());
+
+        QElapsedTimer clock;
+        clock.start();
+        splash->showAndFadeIn();
+        QVERIFY(clock.elapsed() >= 200); // the fade-in blocks for about a quarter of a second
+        QVERIFY(splash->isVisible());
+        QCOMPARE(splash->windowOpacity(), 1.0);
+
+        // It asks the window system never to give it the focus, and a click does nothing.
+        QVERIFY(splash->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(splash->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(splash, Qt::LeftButton);
+        QVERIFY(splash->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 3000);
+    }
+
+    void windowsAreMadeInOrderWithTheSplashDuringTheMainWindow()
+    {
+        tarvel::test::WorkingFolder folder; // no catalogue: the load reports once
+        DialogWatcher watcher;
+        watcher.answerNext(u"OK"_s);
+        tarvel::app::StartOptions options;
+        options.splashTiming.fadeInSteps = 2;
+        tarvel::app::Windows windows = tarvel::app::createWindows(options);
+        QCOMPARE(watcher.seen().size(), 1);
+        QVERIFY(watcher.seen().front().text.startsWith(u"Cannot open file "_s));
+        QVERIFY(windows.splash && windows.splash->isVisible());
+        QVERIFY(windows.Form1 && !windows.Form1->isVisible());
+        QVERIFY(windows.AboutForm && windows.Form2);
+        QVERIFY(!windows.AboutForm->isVisible() && !windows.Form2->isVisible());
+        // Both are owned by the main window, the About window made first.
+        const QObjectList owned = windows.Form1->children();
+        QVERIFY(owned.indexOf(windows.AboutForm.data()) >= 0);
+        QVERIFY(owned.indexOf(windows.AboutForm.data()) < owned.indexOf(windows.Form2.data()));
+        delete windows.splash;
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
