@@ -5,7 +5,8 @@ probe=$1; bare=$2; runs=$3; data=$4
 export QT_QPA_PLATFORM=xcb
 with=$(mktemp -d)
 cp "$data/database.xls" "$with/"
-ms() { local s e; s=$(date +%s%N); (cd "$1" && "$2" >/dev/null 2>&1); e=$(date +%s%N); echo $(( (e - s) / 1000 )); }
+# Microseconds from the launch to the first paint, which the probe prints as it happens.
+ms() { local s e; s=$(date +%s%N); e=$(cd "$1" && "$2" 2>/dev/null | head -n 1); echo $(( (e - s) / 1000 )); }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 # One warm-up of each, so that the first run does not pay for a cold disk cache.
 ms "$with" "$bare" >/dev/null; ms "$with" "$probe" >/dev/null
@@ -14,7 +15,7 @@ for _ in $(seq 1 "$runs"); do
   b+=("$(ms "$with" "$bare")"); p+=("$(ms "$with" "$probe")")
 done
 mb=$(printf '%s\n' "${b[@]}" | median); mp=$(printf '%s\n' "${p[@]}" | median)
-echo "runs: $runs (medians, microseconds from process start to the first paint)"
+echo "runs: $runs (medians, microseconds from the launch to the first paint)"
 echo "bare Qt window:            $mb"
 echo "tarvel, catalogue loaded:  $mp"
 awk -v p="$mp" -v b="$mb" 'BEGIN { printf "ratio tarvel / bare: %.2f\n", p / b }'
