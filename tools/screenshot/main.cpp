@@ -29,6 +29,7 @@ using tarvel::ui::TForm1;
 namespace {
 
 QString g_output;
+QString g_boxName = u"message-box"_s; // the name the next message box is saved under
 
 void save(QWidget *window, const QString &name)
 {
@@ -44,9 +45,8 @@ void watchMessageBoxes()
 {
     auto *timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, qApp, [] {
-        static int count = 0;
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            save(box, u"message-box-%1"_s.arg(++count));
+            save(box, g_boxName);
             box->done(0);
         }
     });
@@ -108,7 +108,16 @@ int main(int argc, char *argv[])
         windows.Form2->hide();
     }
 
-    // The exit confirmation as the exit button shows it.
+    // The dialogs: an empty J field, a text that is no number, and the exit confirmation.
+    g_boxName = u"missing-section"_s;
+    const QString jc = form.Jc_Edit->text();
+    form.Jc_Edit->clear();
+    form.OkBtn->click();
+    form.Jc_Edit->setText(jc);
+    g_boxName = u"error-box"_s;
+    form.Lc_Edit->setText(u"6OO"_s);
+    form.OkBtn->click();
+    g_boxName = u"exit-confirmation"_s;
     form.CancelBtn->click();
     return 0;
 }
