@@ -11,7 +11,7 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libfreexl-dev
-    xvfb xauth xdotool clang clang-format libclang-rt-14-dev
+    xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi clang clang-format libclang-rt-14-dev
   )
 fi
 

@@ -8,6 +8,7 @@
 #include "main/radio_group.h"
 #include "main/section_grid.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,11 +22,28 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tarvel::ui {
 
+namespace {
+
+// Assistive technology meets the main window as the program's window, not as a dialog box.
+QAccessibleInterface *accessibleMainWindow(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 TForm1::TForm1(const AfterLayout &afterLayout, QWidget *parent)
     : QDialog(parent,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    static const bool accessibleAsWindow = [] {
+        QAccessible::installFactory(accessibleMainWindow);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsWindow);
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Tarvel v2.0"_s);
     setFont(app::tahoma(MainWindowFontPixels));

@@ -318,6 +318,7 @@ private Q_SLOTS:
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
         QVERIFY(window);
         QCOMPARE(window->text(QAccessible::Name), u"Tarvel v2.0"_s);
+        QCOMPARE(window->role(), QAccessible::Window);
         QAccessibleInterface *calculate = QAccessible::queryAccessibleInterface(form.OkBtn);
         QVERIFY(calculate);
         QCOMPARE(calculate->role(), QAccessible::Button);

@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""Reads and drives the real main window through the desktop's accessibility bus, as a screen
+reader would: finds the controls by their accessible names, types J values, presses the
+calculate button, reads μ and a grid cell, and leaves through the exit confirmation.
+
+Run by accessibility.sh inside a virtual display and a private session bus."""
+
+import sys
+import time
+
+import pyatspi
+
+
+def find(root, predicate, depth=0):
+    if root is None or depth > 12:
+        return None
+    try:
+        if predicate(root):
+            return root
+        if root.getRole() == pyatspi.ROLE_TABLE:
+            return None  # thousands of cells: a table is read through its table interface
+        for child in root:
+            found = find(child, predicate, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def wait_for(what, predicate, root_getter, seconds=15):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = find(root_getter(), predicate)
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    sys.exit(f"not found: {what}")
+
+
+def named(name, role=None):
+    return lambda a: a.name == name and (role is None or a.getRole() == role)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def set_text(accessible, value):
+    editable = accessible.queryEditableText()
+    editable.setTextContents(value)
+
+
+def press(accessible):
+    action = accessible.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click", "SetFocus") or i == action.nActions - 1:
+            action.doAction(i)
+            return
+    sys.exit(f"cannot press {accessible.name}")
+
+
+def main():
+    desktop = pyatspi.Registry.getDesktop(0)
+    window = wait_for("the main window", named("Tarvel v2.0", pyatspi.ROLE_FRAME),
+                      lambda: desktop)
+    wait_for("the calculate button", named("Calculate"), lambda: window)
+
+    for name, value in (("Left beam J, cm4", "1000"), ("Right beam J, cm4", "1000"),
+                        ("Column J, cm4", "1000")):
+        set_text(wait_for(name, named(name), lambda: window), value)
+    press(find(window, named("Calculate")))
+    result = wait_for("the result", named("Effective-length factor mu"), lambda: window)
+    deadline = time.time() + 5
+    while time.time() < deadline and text_of(result) == "":
+        time.sleep(0.1)
+    shown = text_of(result)
+    print(f"mu shown: {shown}")
+    if shown != "2.11":
+        sys.exit(f"expected 2.11, read {shown!r}")
+
+    grid = wait_for("the column's grid", named("Column sections"), lambda: window)
+    table = grid.queryTable()
+    cell = table.getAccessibleAt(0, 0)
+    print(f"column grid: {table.nRows} rows, first Jx {cell.name!r}")
+    if table.nRows != 379 or cell.name != "349.2":
+        sys.exit("the grid does not read as the catalogue")
+
+    press(find(window, named("Exit")))
+    yes = wait_for("the exit confirmation", lambda a: a.name in ("Yes", "&Yes")
+                   and a.getRole() == pyatspi.ROLE_PUSH_BUTTON, lambda: desktop)
+    press(yes)
+    print("pressed Yes")
+
+
+if __name__ == "__main__":
+    main()

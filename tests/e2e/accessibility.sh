@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Starts the real program in a fresh folder with the catalogue, with Qt's accessibility bridge
+# on a private session bus, and lets accessibility.py read and drive it; the program must end
+# with code 0 through its exit confirmation. Usage: accessibility.sh TARVEL_BINARY DATA_DIR
+# (run inside xvfb-run and dbus-run-session).
+set -euo pipefail
+binary=$1
+data=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$data"/database.xls "$work"/
+cd "$work"
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The accessibility bus is up before the program looks for it, as on a desktop.
+/usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
+trap 'kill "$bus" 2>/dev/null || true; rm -rf "$work"' EXIT
+sleep 1
+LC_ALL=en_US.UTF-8 "$binary" & pid=$!
+if ! /usr/bin/python3 "$here/accessibility.py"; then
+  kill "$pid" 2>/dev/null || true
+  exit 1
+fi
+for _ in $(seq 1 50); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"; code=$?
+    echo "exit code $code"
+    exit "$code"
+  fi
+  sleep 0.1
+done
+echo "the program did not end after the exit confirmation"
+kill "$pid"
+exit 1
