@@ -5,36 +5,9 @@
 #include "app/program.h"
 #include "main/main_window.h"
 
+#include "quit_on_first_paint.h"
+
 #include <QApplication>
-#include <QEvent>
-
-#include <chrono>
-#include <cstdio>
-
-namespace {
-
-class QuitOnFirstPaint : public QObject
-{
-    bool m_seen = false;
-
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // The moment of the first paint, for the timing script to set against the launch.
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::printf("%lld\n",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

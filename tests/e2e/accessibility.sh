@@ -4,6 +4,7 @@
 # with code 0 through its exit confirmation. Usage: accessibility.sh TARVEL_BINARY DATA_DIR
 # (run inside xvfb-run and dbus-run-session).
 set -euo pipefail
+. "$(dirname "$0")/wait_for_exit.sh"
 binary=$1
 data=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,14 +22,4 @@ if ! /usr/bin/python3 "$here/accessibility.py"; then
   kill "$pid" 2>/dev/null || true
   exit 1
 fi
-for _ in $(seq 1 50); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"; code=$?
-    echo "exit code $code"
-    exit "$code"
-  fi
-  sleep 0.1
-done
-echo "the program did not end after the exit confirmation"
-kill "$pid"
-exit 1
+wait_for_exit "$pid"

@@ -3,6 +3,7 @@
 # waits for its main window, then ends it the way a user does: Esc, and Enter for "Yes".
 # Usage: smoke.sh TARVEL_BINARY DATA_DIR
 set -euo pipefail
+. "$(dirname "$0")/wait_for_exit.sh"
 binary=$1
 data=$2
 work=$(mktemp -d)
@@ -33,14 +34,4 @@ xdotool key --clearmodifiers Escape
 sleep 0.5
 xdotool key --clearmodifiers Return
 
-for _ in $(seq 1 50); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"; code=$?
-    echo "exit code $code"
-    exit "$code"
-  fi
-  sleep 0.1
-done
-echo "the program did not end after the exit confirmation"
-kill "$pid"
-exit 1
+wait_for_exit "$pid"

@@ -1,8 +1,14 @@
 #include "gui_fixture.h"
 
+#include "main/main_window.h"
+#include "main/radio_group.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRadioButton>
+#include <QTest>
 
 namespace tarvel::test {
 
@@ -35,6 +41,27 @@ QChar regionalSeparator()
 {
     const QString point = QLocale::system().decimalPoint();
     return point.isEmpty() ? QLatin1Char('.') : point.front();
+}
+
+QString withSeparator(QString text)
+{
+    return text.replace(QLatin1Char('.'), regionalSeparator());
+}
+
+std::unique_ptr<ui::TForm1> openMainWindow()
+{
+    auto form = std::make_unique<ui::TForm1>();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("the main window did not become active");
+    return form;
+}
+
+void chooseItem(ui::RadioGroup *group, int item)
+{
+    QRadioButton *button = group->buttons().at(item);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
 } // namespace tarvel::test

@@ -7,6 +7,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
+namespace tarvel::ui {
+class RadioGroup;
+class TForm1;
+} // namespace tarvel::ui
+
 namespace tarvel::test {
 
 // A file of the project's data folder (the catalogue workbook, the scheme pictures).
@@ -32,5 +39,14 @@ private:
 
 // The decimal separator of the regional settings this test runs under.
 QChar regionalSeparator();
+
+// A number text written with a point, as the regional settings write it.
+QString withSeparator(QString text);
+
+// A main window as the program shows it, shown and active.
+std::unique_ptr<ui::TForm1> openMainWindow();
+
+// A click on the item's round indicator, where a user aims.
+void chooseItem(ui::RadioGroup *group, int item);
 
 } // namespace tarvel::test

@@ -24,6 +24,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using tarvel::test::DialogWatcher;
+using tarvel::test::withSeparator;
 using tarvel::test::WorkingFolder;
 using tarvel::ui::TForm1;
 
@@ -42,11 +43,6 @@ QString focusedControl()
     return {};
 }
 
-QString withSeparator(QString text)
-{
-    return text.replace(u'.', tarvel::test::regionalSeparator());
-}
-
 } // namespace
 
 class MainWindowTest : public QObject
@@ -60,11 +56,7 @@ private:
 
     TForm1 &openWindow()
     {
-        m_form = std::make_unique<TForm1>();
-        m_form->show();
-        QApplication::setActiveWindow(m_form.get());
-        if (!QTest::qWaitForWindowActive(m_form.get()))
-            qWarning("the main window did not become active");
+        m_form = tarvel::test::openMainWindow();
         return *m_form;
     }
 

@@ -23,17 +23,15 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
+using tarvel::test::chooseItem;
 using tarvel::test::DialogWatcher;
+using tarvel::test::openMainWindow;
+using tarvel::test::withSeparator;
 using tarvel::test::WorkingFolder;
 using tarvel::ui::SectionGrid;
 using tarvel::ui::TForm1;
 
 namespace {
-
-QString withSeparator(QString text)
-{
-    return text.replace(u'.', tarvel::test::regionalSeparator());
-}
 
 QPoint cellCentre(SectionGrid *grid, int col, int row)
 {
@@ -56,13 +54,6 @@ void wheelOneNotchDown(SectionGrid *grid)
     QApplication::sendEvent(grid->viewport(), &wheel);
 }
 
-// A click on the item's round indicator, where a user aims.
-void choose(tarvel::ui::RadioGroup *group, int item)
-{
-    QRadioButton *button = group->buttons().at(item);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
 } // namespace
 
 class PickersTest : public QObject
@@ -71,16 +62,6 @@ class PickersTest : public QObject
 
 private:
     std::unique_ptr<DialogWatcher> m_watcher;
-
-    std::unique_ptr<TForm1> openWindow()
-    {
-        auto form = std::make_unique<TForm1>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("the main window did not become active");
-        return form;
-    }
 
 private Q_SLOTS:
     void initTestCase() { tarvel::app::setUpApplication(); }
@@ -94,7 +75,7 @@ private Q_SLOTS:
     void startUpLoadsTheCatalogueAndPicksNothing()
     {
         WorkingFolder folder({u"database.xls"_s});
-        auto form = openWindow();
+        auto form = openMainWindow();
         for (SectionGrid *grid : {form->StringGrid1, form->StringGrid2, form->StringGrid3}) {
             QCOMPARE(grid->model().RowCount(), 379);
             QCOMPARE(grid->model().ColCount(), 3);
@@ -109,18 +90,18 @@ private Q_SLOTS:
     void aClickPicksTheRowsJxAndTheJySwitchWaitsForTheNextPick()
     {
         WorkingFolder folder({u"database.xls"_s});
-        auto form = openWindow();
+        auto form = openMainWindow();
         clickCell(form->StringGrid1, 1, 5);
         QCOMPARE(form->Jc_Edit->text(), u"3692"_s);
         QCOMPARE(form->Label5->text(), u"HEA 200"_s);
 
-        choose(form->RadioGroup4, 1);
+        chooseItem(form->RadioGroup4, 1);
         QCOMPARE(form->RadioGroup4->itemIndex(), 1);
         QCOMPARE(form->Jc_Edit->text(), u"3692"_s);
         clickCell(form->StringGrid1, 1, 5);
         QCOMPARE(form->Jc_Edit->text(), u"1336"_s);
 
-        choose(form->RadioGroup4, 0);
+        chooseItem(form->RadioGroup4, 0);
         clickCell(form->StringGrid1, 2, 0); // the Jy cell, while the choice is Jx
         QCOMPARE(form->Jc_Edit->text(), withSeparator(u"349.2"_s));
         QCOMPARE(form->Label5->text(), u"HEA 100"_s);
@@ -129,7 +110,7 @@ private Q_SLOTS:
     void theDownArrowAndOneWheelNotchPick()
     {
         WorkingFolder folder({u"database.xls"_s});
-        auto form = openWindow();
+        auto form = openMainWindow();
         clickCell(form->StringGrid3, 1, 5);
         QTest::keyClick(form->StringGrid3, Qt::Key_Down);
         QCOMPARE(form->StringGrid3->GetRowEx(), 6);
@@ -143,7 +124,7 @@ private Q_SLOTS:
     void aPressOnADesignationDoesNothing()
     {
         WorkingFolder folder({u"database.xls"_s});
-        auto form = openWindow();
+        auto form = openMainWindow();
         SectionGrid *grid = form->StringGrid1;
         QHeaderView *designations = grid->verticalHeader();
         const int y = designations->sectionViewportPosition(3) + designations->sectionSize(3) / 2;
@@ -156,8 +137,8 @@ private Q_SLOTS:
     void aFamilyJumpBringsItsFirstSectionToTheTop()
     {
         WorkingFolder folder({u"database.xls"_s});
-        auto form = openWindow();
-        choose(form->RadioGroup6, 2); // IPE
+        auto form = openMainWindow();
+        chooseItem(form->RadioGroup6, 2); // IPE
         SectionGrid *grid = form->StringGrid2;
         QCOMPARE(grid->GetRowEx(), 48);
         QCOMPARE(grid->model().topRow(), 48);
@@ -171,12 +152,12 @@ private Q_SLOTS:
 
         // The same family again fires nothing: a typed value stays.
         form->J1_Edit->setText(u"typed"_s);
-        choose(form->RadioGroup6, 2);
+        chooseItem(form->RadioGroup6, 2);
         QCOMPARE(form->J1_Edit->text(), u"typed"_s);
 
-        choose(form->RadioGroup6, 4); // RHS
+        chooseItem(form->RadioGroup6, 4); // RHS
         QCOMPARE(grid->GetRowEx(), 215);
-        choose(form->RadioGroup6, 0); // HEA
+        chooseItem(form->RadioGroup6, 0); // HEA
         QCOMPARE(grid->GetRowEx(), 0);
         QCOMPARE(grid->model().topRow(), 0);
         QCOMPARE(form->Label3->text(), u"HEA 100"_s);
@@ -187,10 +168,10 @@ private Q_SLOTS:
         WorkingFolder folder;
         QVERIFY(QFile::copy(QStringLiteral(TARVEL_TEST_FIXTURES) + u"/section_table_300.xls"_s,
                             folder.filePath(u"database.xls"_s)));
-        auto form = openWindow();
+        auto form = openMainWindow();
         QCOMPARE(form->StringGrid1->model().RowCount(), 300);
         m_watcher->answerNext(u"OK"_s);
-        choose(form->RadioGroup8, 1);
+        chooseItem(form->RadioGroup8, 1);
         QCOMPARE(m_watcher->seen().size(), 1);
         QCOMPARE(m_watcher->seen().front().text, u"Grid index out of range."_s);
         QCOMPARE(form->RadioGroup8->itemIndex(), 1);
@@ -206,7 +187,7 @@ private Q_SLOTS:
     {
         WorkingFolder folder;
         m_watcher->answerNext(u"OK"_s);
-        auto form = openWindow();
+        auto form = openMainWindow();
         QCOMPARE(m_watcher->seen().size(), 1);
         const QString text = m_watcher->seen().front().text;
         QVERIFY2(
@@ -225,7 +206,7 @@ private Q_SLOTS:
     void theWholeRoadFromThreePicksToMu()
     {
         WorkingFolder folder({u"database.xls"_s});
-        auto form = openWindow();
+        auto form = openMainWindow();
         clickCell(form->StringGrid1, 1, 5); // HEA 200: Jx 3692
         clickCell(form->StringGrid2, 1, 4); // HEA 180: Jx 2510
         clickCell(form->StringGrid3, 1, 4);

@@ -23,6 +23,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using tarvel::test::DialogWatcher;
+using tarvel::test::openMainWindow;
 using tarvel::test::WorkingFolder;
 using tarvel::ui::TForm1;
 
@@ -48,7 +49,7 @@ QList<QWidget *> leftBeamControls(const TForm1 &form)
 
 void chooseBase(TForm1 &form, int item)
 {
-    QTest::mouseClick(form.RadioGroup2->buttons().at(item), Qt::LeftButton);
+    tarvel::test::chooseItem(form.RadioGroup2, item);
 }
 
 } // namespace
@@ -59,14 +60,6 @@ class SchemeTest : public QObject
 
 private:
     std::unique_ptr<DialogWatcher> m_watcher;
-
-    std::unique_ptr<TForm1> openWindow()
-    {
-        auto form = std::make_unique<TForm1>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        return form;
-    }
 
 private Q_SLOTS:
     void initTestCase() { tarvel::app::setUpApplication(); }
@@ -80,7 +73,7 @@ private Q_SLOTS:
     void theFourSchemesFollowTheTwoControls()
     {
         WorkingFolder folder(QStringList {u"database.xls"_s} + SchemeFiles);
-        auto form = openWindow();
+        auto form = openMainWindow();
         QVERIFY(!shows(*form, u"n2.bmp"_s));
 
         chooseBase(*form, 1);
@@ -102,7 +95,7 @@ private Q_SLOTS:
     void theExclusionKeepsTheLeftBeamsContents()
     {
         WorkingFolder folder(QStringList {u"database.xls"_s} + SchemeFiles);
-        auto form = openWindow();
+        auto form = openMainWindow();
         form->Lr1_Edit->setText(u"350"_s);
         form->RadioGroup3->setItemIndex(1);
         QTest::mouseClick(form->RadioGroup6->buttons().at(2), Qt::LeftButton); // IPE
@@ -126,7 +119,7 @@ private Q_SLOTS:
     void hiddenControlsAreSkippedByTab()
     {
         WorkingFolder folder(QStringList {u"database.xls"_s} + SchemeFiles);
-        auto form = openWindow();
+        auto form = openMainWindow();
         QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
         form->Lc_Edit->setFocus();
         QTest::keyClick(form->Lc_Edit, Qt::Key_Tab);
@@ -136,7 +129,7 @@ private Q_SLOTS:
     void choosingTheSelectedItemAgainReadsNothing()
     {
         WorkingFolder folder(QStringList {u"database.xls"_s}); // no pictures: a read would fail
-        auto form = openWindow();
+        auto form = openMainWindow();
         chooseBase(*form, 0);
         QVERIFY(m_watcher->seen().isEmpty());
     }
@@ -144,7 +137,7 @@ private Q_SLOTS:
     void missingPicturesAreReportedAndUndoNothing()
     {
         WorkingFolder folder(QStringList {u"database.xls"_s});
-        auto form = openWindow();
+        auto form = openMainWindow();
         const QImage start = form->Image1->picture();
         m_watcher->answerNext(u"OK"_s);
         chooseBase(*form, 1);
@@ -191,7 +184,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         WorkingFolder folder(QStringList {u"database.xls"_s});
         folder.write(u"n2.bmp"_s, bytes);
-        auto form = openWindow();
+        auto form = openMainWindow();
         const QImage start = form->Image1->picture();
         m_watcher->answerNext(u"OK"_s);
         chooseBase(*form, 1);
@@ -204,7 +197,7 @@ private Q_SLOTS:
     {
         WorkingFolder folder(QStringList {u"database.xls"_s});
         QDir(folder.path()).mkdir(u"n2.bmp"_s);
-        auto form = openWindow();
+        auto form = openMainWindow();
         m_watcher->answerNext(u"OK"_s);
         chooseBase(*form, 1);
         QCOMPARE(m_watcher->seen().size(), 1);
@@ -218,7 +211,7 @@ private Q_SLOTS:
         QImage big(500, 300, QImage::Format_RGB888);
         big.fill(Qt::white);
         QVERIFY(big.save(folder.filePath(u"n2.bmp"_s), "BMP"));
-        auto form = openWindow();
+        auto form = openMainWindow();
         chooseBase(*form, 1);
         QCOMPARE(form->Image1->geometry(), QRect(329, 378, 500, 300));
     }
