@@ -1,5 +1,6 @@
 #include "app/splash_window.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +11,16 @@ namespace tarvel::app {
 
 namespace {
 constexpr int Margin = 3; // white border around the picture
+
+// Waits until the step's moment has come, so that drawing time does not stretch the fade.
+void waitUntil(const QElapsedTimer &clock, qint64 ms)
+{
+    const qint64 left = ms - clock.elapsed();
+    if (left > 0)
+        QThread::msleep(static_cast<unsigned long>(left));
 }
+
+} // namespace
 
 SplashWindow::SplashWindow(const QPixmap &picture, SplashTiming timing)
     : QWidget(nullptr,
@@ -48,9 +58,11 @@ void SplashWindow::showAndFadeIn()
 {
     setWindowOpacity(0.0);
     show();
+    QElapsedTimer clock;
+    clock.start();
     for (int step = 1; step <= m_timing.fadeInSteps; ++step) {
         setOpacityLevel(255 * step / m_timing.fadeInSteps);
-        QThread::msleep(static_cast<unsigned long>(m_timing.fadeInStepMs));
+        waitUntil(clock, qint64 {step} * m_timing.fadeInStepMs);
     }
     m_timer.start();
 }
@@ -58,9 +70,12 @@ void SplashWindow::showAndFadeIn()
 void SplashWindow::fadeOutAndClose()
 {
     m_closing = true;
+    QElapsedTimer clock;
+    clock.start();
+    int step = 0;
     for (int level = 255; level > 10; level -= 20) {
         setOpacityLevel(level);
-        QThread::msleep(static_cast<unsigned long>(m_timing.fadeOutStepMs));
+        waitUntil(clock, qint64 {++step} * m_timing.fadeOutStepMs);
     }
     close();
 }
