@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <system_error>
 
@@ -17,14 +16,23 @@ namespace {
 constexpr qsizetype FileHeaderSize = 14;
 constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
 
+// Little-endian fields; callers have checked that the bytes are there.
+quint32 littleEndian(const QByteArray &b, qsizetype at, int bytes)
+{
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uchar>(b.at(at + i));
+    return value;
+}
+
 quint32 u32(const QByteArray &b, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(b.constData() + at);
+    return littleEndian(b, at, 4);
 }
 
 quint16 u16(const QByteArray &b, qsizetype at)
 {
-    return qFromLittleEndian<quint16>(b.constData() + at);
+    return static_cast<quint16>(littleEndian(b, at, 2));
 }
 
 // The reason without trailing blanks and full stops, as it stands in the message.
