@@ -27,7 +27,7 @@
 
 namespace {
 
-using tarvel::sections::Cell;
+using tarvel::sections::CellView;
 using tarvel::sections::Sheet;
 
 std::string fromEnvironment(const char *name, const char *fallback)
@@ -65,9 +65,9 @@ Touched touchCells(const Sheet &sheet, bool renderTexts)
 {
     Touched touched;
     for (const auto &placed : sheet.cells) {
-        const Cell &cell = placed.cell;
+        const CellView &cell = placed.cell;
         ++touched.cells;
-        if (cell.kind == Cell::Kind::Number)
+        if (cell.kind == CellView::Kind::Number)
             touched.numbers += cell.number;
         else
             touched.textBytes += cell.text.size();

@@ -10,14 +10,20 @@
 #include "sections/read_result.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
 namespace tarvel::sections {
 
-// Reads one string at the cursor, with a count of countBytes (1 or 2) bytes, and returns it as
-// UTF-8. breaks are the offsets in the cursor's span where CONTINUE bodies begin. Fails (with
-// a message naming what ran short) when the string runs past the end of the span.
+// Reads one string at the cursor, with a count of countBytes (1 or 2) bytes, and appends it to
+// out as UTF-8 (unpaired surrogates become U+FFFD). breaks are the offsets in the cursor's
+// span where CONTINUE bodies begin. Fails, leaving out as it was, with a message naming what
+// ran short when the string runs past the end of the span.
+std::optional<ReadError> appendBiffString(ByteCursor &cursor, std::span<const std::size_t> breaks,
+                                          int countBytes, std::string &out);
+
+// The same, returning the string.
 Outcome<std::string> readBiffString(ByteCursor &cursor, std::span<const std::size_t> breaks,
                                     int countBytes);
 

@@ -21,6 +21,12 @@ double decodeRk(std::uint32_t rk)
     return (rk & 0x01) ? value / 100.0 : value;
 }
 
+WorksheetRecords::WorksheetRecords(WorkbookGlobals globals, std::size_t bytesLeft)
+    : m_globals(std::move(globals))
+    , m_bytesLeft(bytesLeft)
+    , m_texts(std::move(m_globals.sharedText))
+{ }
+
 void WorksheetRecords::markUsed(int row, int column)
 {
     if (column >= kColumnLimit)
@@ -29,22 +35,30 @@ void WorksheetRecords::markUsed(int row, int column)
     m_lastColumn = std::max(m_lastColumn, column);
 }
 
-Cell &WorksheetRecords::place(int row, int column, std::uint16_t xf, Cell::Kind kind)
+bool WorksheetRecords::place(int row, int column, std::uint16_t xf, CellKind kind,
+                             std::uint64_t value)
 {
     markUsed(row, column);
-    if (column >= kColumnLimit) {
-        m_outside.kind = kind; // filled and then dropped
-        return m_outside;
+    if (column >= kColumnLimit)
+        return false;
+    StoredCell cell;
+    cell.row = static_cast<std::uint16_t>(row);
+    cell.column = static_cast<std::uint8_t>(column);
+    cell.kind = kind;
+    cell.format = m_globals.formatOf(xf);
+    cell.value = value;
+    if (!m_cells.empty()) {
+        const StoredCell &last = m_cells.back();
+        if (cell.row < last.row || (cell.row == last.row && cell.column <= last.column))
+            m_strictlyOrdered = false;
     }
-    if (!m_cells.empty()
-        && std::pair(row, column) <= std::pair(m_cells.back().row, m_cells.back().column))
-        m_strictlyOrdered = false;
-    PlacedCell &placed = m_cells.emplace_back();
-    placed.row = row;
-    placed.column = column;
-    placed.cell.kind = kind;
-    placed.cell.format = m_globals.formatOf(xf);
-    return placed.cell;
+    m_cells.push_back(cell);
+    return true;
+}
+
+bool WorksheetRecords::placeNumber(int row, int column, std::uint16_t xf, double value)
+{
+    return place(row, column, xf, CellKind::Number, std::bit_cast<std::uint64_t>(value));
 }
 
 // NUMBER: a cell holding a double.
@@ -56,7 +70,7 @@ std::optional<ReadError> WorksheetRecords::readNumber(const Record &record)
     const double value = cursor.f64();
     if (cursor.failed())
         return damagedRecord(record, "it is too short");
-    place(row, column, xf, Cell::Kind::Number).number = value;
+    placeNumber(row, column, xf, value);
     return std::nullopt;
 }
 
@@ -69,7 +83,7 @@ std::optional<ReadError> WorksheetRecords::readRk(const Record &record)
     const std::uint32_t rk = cursor.u32();
     if (cursor.failed())
         return damagedRecord(record, "it is too short");
-    place(row, column, xf, Cell::Kind::Number).number = decodeRk(rk);
+    placeNumber(row, column, xf, decodeRk(rk));
     return std::nullopt;
 }
 
@@ -89,7 +103,7 @@ std::optional<ReadError> WorksheetRecords::readMulRk(const Record &record)
     for (int i = 0; i < count; ++i) {
         const std::uint16_t xf = cursor.u16();
         const std::uint32_t rk = cursor.u32();
-        place(row, first + i, xf, Cell::Kind::Number).number = decodeRk(rk);
+        placeNumber(row, first + i, xf, decodeRk(rk));
     }
     return std::nullopt;
 }
@@ -100,10 +114,15 @@ std::optional<ReadError> WorksheetRecords::readLabel(const Record &record)
     ByteCursor cursor(record.body);
     const int row = cursor.u16(), column = cursor.u16();
     const std::uint16_t xf = cursor.u16();
-    auto text = readBiffString(cursor, record.breaks, 2);
-    if (cursor.failed() || !text.ok())
+    const std::size_t offset = m_texts.size();
+    if (cursor.failed() || appendBiffString(cursor, record.breaks, 2, m_texts))
         return damagedRecord(record, "its text is cut");
-    place(row, column, xf, Cell::Kind::Text).text = std::move(text.value());
+    if (m_texts.size() > kTextPoolLimit)
+        return damagedRecord(record, "the sheet's texts are too long to be held");
+    if (!place(row, column, xf, CellKind::Text,
+               StoredCell::textValue({static_cast<std::uint32_t>(offset),
+                                      static_cast<std::uint32_t>(m_texts.size() - offset)})))
+        m_texts.resize(offset); // a cell past the last column keeps nothing
     return std::nullopt;
 }
 
@@ -121,7 +140,8 @@ std::optional<ReadError> WorksheetRecords::readLabelSst(const Record &record)
                              "it refers to shared string " + std::to_string(index)
                                  + " of a table of "
                                  + std::to_string(m_globals.sharedStrings.size()));
-    place(row, column, xf, Cell::Kind::Text).text = m_globals.sharedStrings[index];
+    // The text stays where the table put it, in the text that the sheet takes over.
+    place(row, column, xf, CellKind::Text, StoredCell::textValue(m_globals.sharedStrings[index]));
     return std::nullopt;
 }
 
@@ -135,11 +155,10 @@ std::optional<ReadError> WorksheetRecords::readBoolErr(const Record &record)
     const std::uint8_t isError = cursor.u8();
     if (cursor.failed())
         return damagedRecord(record, "it is too short");
-    if (isError) {
-        place(row, column, xf, Cell::Kind::Error).error = value;
-    } else {
-        place(row, column, xf, Cell::Kind::Boolean).boolean = value != 0;
-    }
+    if (isError)
+        place(row, column, xf, CellKind::Error, value);
+    else
+        place(row, column, xf, CellKind::Boolean, value != 0 ? 1 : 0);
     return std::nullopt;
 }
 
@@ -186,24 +205,23 @@ std::optional<ReadError> WorksheetRecords::readFormula(const Record &record)
         return damagedRecord(record, "it is too short");
     if (loadU16(result, 6) != 0xFFFF) {
         ByteCursor value(result);
-        place(row, column, xf, Cell::Kind::Number).number = value.f64();
+        placeNumber(row, column, xf, value.f64());
         return std::nullopt;
     }
     switch (result[0]) {
-    case 0x00: {
-        Cell &cell = place(row, column, xf, Cell::Kind::Text);
-        if (&cell != &m_outside)
+    case 0x00:
+        // An empty text until the STRING comes.
+        if (place(row, column, xf, CellKind::Text, StoredCell::textValue({})))
             m_pendingString = m_cells.size() - 1;
         break;
-    }
     case 0x01:
-        place(row, column, xf, Cell::Kind::Boolean).boolean = result[2] != 0;
+        place(row, column, xf, CellKind::Boolean, result[2] != 0 ? 1 : 0);
         break;
     case 0x02:
-        place(row, column, xf, Cell::Kind::Error).error = result[2];
+        place(row, column, xf, CellKind::Error, result[2]);
         break;
     case 0x03:
-        place(row, column, xf, Cell::Kind::Text);
+        place(row, column, xf, CellKind::Text, StoredCell::textValue({}));
         break;
     default:
         return damagedRecord(record, "its stored result has the unknown type " + hex16(result[0]));
@@ -217,10 +235,13 @@ std::optional<ReadError> WorksheetRecords::readString(const Record &record)
     if (!m_pendingString)
         return std::nullopt;
     ByteCursor cursor(record.body);
-    auto text = readBiffString(cursor, record.breaks, 2);
-    if (!text.ok())
+    const std::size_t offset = m_texts.size();
+    if (appendBiffString(cursor, record.breaks, 2, m_texts))
         return damagedRecord(record, "its text is cut");
-    m_cells[*m_pendingString].cell.text = std::move(text.value());
+    if (m_texts.size() > kTextPoolLimit)
+        return damagedRecord(record, "the sheet's texts are too long to be held");
+    m_cells[*m_pendingString].value = StoredCell::textValue(
+        {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(m_texts.size() - offset)});
     m_pendingString.reset();
     return std::nullopt;
 }

@@ -32,18 +32,18 @@ const char *errorText(std::uint8_t code)
 
 } // namespace
 
-std::string cellText(const Cell &cell, char32_t decimalSeparator)
+std::string cellText(const CellView &cell, char32_t decimalSeparator)
 {
     switch (cell.kind) {
-    case Cell::Kind::Empty:
+    case CellKind::Empty:
         return {};
-    case Cell::Kind::Text:
-        return cell.text;
-    case Cell::Kind::Number:
+    case CellKind::Text:
+        return std::string(cell.text);
+    case CellKind::Number:
         return formatNumber(cell.number, cell.format, decimalSeparator);
-    case Cell::Kind::Boolean:
+    case CellKind::Boolean:
         return cell.boolean ? "TRUE" : "FALSE";
-    case Cell::Kind::Error:
+    case CellKind::Error:
         return errorText(cell.error);
     }
     return {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace tarvel::sections {
 
@@ -195,10 +196,16 @@ Outcome<std::vector<std::uint8_t>> CompoundFile::readChain(std::uint32_t start, 
     auto ids = chain(start, m_fat, m_sectorCount, what);
     if (!ids.ok())
         return ids.error();
+    return joinSectors(ids.value(), size);
+}
+
+std::vector<std::uint8_t> CompoundFile::joinSectors(const std::vector<std::uint32_t> &ids,
+                                                    std::uint64_t size) const
+{
     std::vector<std::uint8_t> data;
     data.reserve(
-        static_cast<std::size_t>(std::min<std::uint64_t>(size, ids.value().size() * m_sectorSize)));
-    for (const std::uint32_t id : ids.value()) {
+        static_cast<std::size_t>(std::min<std::uint64_t>(size, ids.size() * m_sectorSize)));
+    for (const std::uint32_t id : ids) {
         if (data.size() >= size)
             break;
         const auto part = sector(id);
@@ -236,7 +243,7 @@ Outcome<std::vector<std::uint8_t>> CompoundFile::readMiniChain(std::uint32_t sta
     return data;
 }
 
-Outcome<std::vector<std::uint8_t>> CompoundFile::rootStream(std::u16string_view name) const
+const CompoundFile::Entry *CompoundFile::rootEntry(std::u16string_view name) const
 {
     // Walk the root storage's tree of children; streams of nested storages (an embedded
     // workbook, say) are not the workbook's own.
@@ -251,13 +258,62 @@ Outcome<std::vector<std::uint8_t>> CompoundFile::rootStream(std::u16string_view 
         const Entry &entry = m_entries[id];
         pending.push_back(entry.left);
         pending.push_back(entry.right);
-        if (entry.type != kStreamType || !sameName(entry.name, name))
-            continue;
-        if (entry.size < kMiniStreamCutoff)
-            return readMiniChain(entry.start, entry.size);
-        return readChain(entry.start, entry.size, "stream");
+        if (entry.type == kStreamType && sameName(entry.name, name))
+            return &entry;
     }
-    return notAWorkbook();
+    return nullptr;
+}
+
+Outcome<std::vector<std::uint8_t>> CompoundFile::rootStream(std::u16string_view name) const
+{
+    const Entry *entry = rootEntry(name);
+    if (!entry)
+        return notAWorkbook();
+    if (entry->size < kMiniStreamCutoff)
+        return readMiniChain(entry->start, entry->size);
+    return readChain(entry->start, entry->size, "stream");
+}
+
+Outcome<std::vector<std::uint8_t>> CompoundFile::takeRootStream(std::vector<std::uint8_t> bytes,
+                                                                std::u16string_view name)
+{
+    auto opened = open(bytes);
+    if (!opened.ok())
+        return opened.error();
+    const CompoundFile &file = opened.value();
+    const Entry *entry = file.rootEntry(name);
+    if (!entry)
+        return notAWorkbook();
+    if (entry->size < kMiniStreamCutoff)
+        return file.readMiniChain(entry->start, entry->size);
+    auto ids = file.chain(entry->start, file.m_fat, file.m_sectorCount, "stream");
+    if (!ids.ok())
+        return ids.error();
+    // The stream's bytes are moved to the front of the buffer one sector after the other. The
+    // i-th sector then goes to the place of sector i - 1 (the header takes the first one), so
+    // a sector never moves down onto one still to be moved when each lies at or after the
+    // place it goes to; that holds for every writer's layout we know, as they write streams
+    // in file order. Otherwise the stream is copied. The tables read by open() are copies.
+    const std::vector<std::uint32_t> &sectors = ids.value();
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        if (std::size_t {sectors[i]} + 1 < i)
+            return file.joinSectors(sectors, entry->size);
+    }
+    std::size_t length = 0;
+    for (const std::uint32_t id : sectors) {
+        if (length >= entry->size)
+            break;
+        const auto part = file.sector(id);
+        const std::size_t wanted
+            = static_cast<std::size_t>(std::min<std::uint64_t>(part.size(), entry->size - length));
+        if (wanted > 0)
+            std::memmove(bytes.data() + length, part.data(), wanted);
+        length += wanted;
+        if (part.size() < file.m_sectorSize)
+            break; // the file ends inside this sector: what follows is not there
+    }
+    bytes.resize(length);
+    return bytes;
 }
 
 } // namespace tarvel::sections

@@ -29,6 +29,13 @@ public:
     // is cut to what the chain holds.
     Outcome<std::vector<std::uint8_t>> rootStream(std::u16string_view name) const;
 
+    // The same for a caller that gives up the file's bytes. Where the stream's sectors come in
+    // file order, as writers place them, they are moved together to the front of the same
+    // buffer, so that no second buffer as large as the file is needed; otherwise the stream is
+    // copied out and the file's bytes let go.
+    static Outcome<std::vector<std::uint8_t>> takeRootStream(std::vector<std::uint8_t> bytes,
+                                                             std::u16string_view name);
+
 private:
     struct Entry
     {
@@ -40,6 +47,11 @@ private:
     };
 
     CompoundFile() = default;
+
+    // The stream entry of this name directly inside the root storage, or nothing.
+    const Entry *rootEntry(std::u16string_view name) const;
+    std::vector<std::uint8_t> joinSectors(const std::vector<std::uint32_t> &ids,
+                                          std::uint64_t size) const;
 
     std::span<const std::uint8_t> sector(std::uint32_t id) const;
     Outcome<std::vector<std::uint32_t>> chain(std::uint32_t start,

@@ -111,24 +111,20 @@ Sheet WorksheetRecords::finish()
 
     // Cells come row by row in every writer we know, but the order is not promised; a later
     // record for the same position replaces an earlier one.
-    const auto before = [](const PlacedCell &a, const PlacedCell &b) {
-        return std::pair(a.row, a.column) < std::pair(b.row, b.column);
-    };
-    const auto samePlace = [](const PlacedCell &a, const PlacedCell &b) {
-        return a.row == b.row && a.column == b.column;
-    };
     if (!m_strictlyOrdered) {
+        const auto before = [](const StoredCell &a, const StoredCell &b) {
+            return a.row < b.row || (a.row == b.row && a.column < b.column);
+        };
         std::stable_sort(m_cells.begin(), m_cells.end(), before);
         std::size_t kept = 0;
         for (std::size_t i = 0; i < m_cells.size(); ++i) {
-            if (kept == 0 || !samePlace(m_cells[kept - 1], m_cells[i]))
+            if (kept == 0 || before(m_cells[kept - 1], m_cells[i]))
                 ++kept;
-            if (kept - 1 != i)
-                m_cells[kept - 1] = std::move(m_cells[i]);
+            m_cells[kept - 1] = m_cells[i];
         }
-        m_cells.erase(m_cells.begin() + static_cast<std::ptrdiff_t>(kept), m_cells.end());
+        m_cells.resize(kept);
     }
-    sheet.cells = std::move(m_cells);
+    sheet.cells = SheetCells(std::move(m_cells), std::move(m_texts), std::move(m_globals.formats));
 
     const int defaultRow = m_defaultRowsHidden ? 0 : rowHeightPixels(m_defaultRowTwips);
     sheet.defaultRowHeight = scaledByZoom(defaultRow, zoom);

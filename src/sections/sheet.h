@@ -7,32 +7,12 @@
 // leaves a half-filled one behind. Cell texts are made on demand by cellText(), so that one
 // loaded sheet can be shown under either decimal separator.
 
-#include <cstdint>
+#include "sections/sheet_cells.h"
+
 #include <string>
 #include <vector>
 
 namespace tarvel::sections {
-
-// One cell as stored in the workbook. A formula cell holds its stored result, never the formula.
-struct Cell
-{
-    enum class Kind : std::uint8_t { Empty, Text, Number, Boolean, Error };
-
-    Kind kind = Kind::Empty;
-    double number = 0.0; // Kind::Number
-    bool boolean = false; // Kind::Boolean
-    std::uint8_t error = 0; // Kind::Error: the workbook's error code (0x07 is #DIV/0!, ...)
-    std::string text; // Kind::Text, UTF-8; line breaks kept as stored (CR LF)
-    std::string format; // the cell's number format code; "General" for the built-in 0
-};
-
-// A cell that the workbook holds, at its position counted from 0.
-struct PlacedCell
-{
-    int row = 0;
-    int column = 0;
-    Cell cell;
-};
 
 struct Sheet
 {
@@ -41,7 +21,7 @@ struct Sheet
 
     // Only the cells that hold a value, row by row and left to right, each position once. A
     // sheet may use row 65535 while holding a handful of cells, so the storage is sparse.
-    std::vector<PlacedCell> cells;
+    SheetCells cells;
 
     // Sizes in pixels at 96 dpi, already scaled by the sheet's zoom.
     int defaultRowHeight = 20;
@@ -50,12 +30,13 @@ struct Sheet
     std::vector<int> columnWidths; // one per column below columnCount
     int zoomPercent = 100;
 
-    // The cell at (row, column), counted from 0; an empty cell outside the used range.
-    const Cell &at(int row, int column) const;
+    // The cell at (row, column), counted from 0; an empty cell outside the used range. Its
+    // texts point into the sheet.
+    CellView at(int row, int column) const { return cells.at(row, column); }
 };
 
 // The text a spreadsheet shows for the cell under its number format, written with the given
 // decimal separator. Empty cells give an empty text.
-std::string cellText(const Cell &cell, char32_t decimalSeparator);
+std::string cellText(const CellView &cell, char32_t decimalSeparator);
 
 } // namespace tarvel::sections

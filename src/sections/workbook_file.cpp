@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tarvel::sections {
@@ -72,10 +73,8 @@ ReadResult readWorkbookFile(const std::string &fileName)
     if (const int error = readWhole(fileName, bytes))
         return cannotOpen(fileName, error);
 
-    // The file's bytes are no longer needed once the stream is out; a large workbook should not
-    // hold both while its cells are read.
-    auto stream = workbookStream(bytes);
-    std::vector<std::uint8_t>().swap(bytes);
+    // A large workbook should not hold the file's bytes and a copy of its stream at once.
+    auto stream = takeWorkbookStream(std::move(bytes));
     if (!stream.ok()) {
         ReadResult result;
         result.error = stream.error().message;

@@ -79,16 +79,24 @@ std::optional<ReadError> GlobalsReader::readSst(const Record &record)
     // have been seen to write a wrong count, zero included, so the strings are read to the end
     // of the body; what follows the promised count may be slack, and a cut there is no error.
     globals.sharedStrings.reserve(std::min<std::size_t>(unique, cursor.remaining() / 3));
+    // Mostly single-byte characters, so the body's size is a good first guess of the text's.
+    // Only for the first table: a guess per record would copy the text again for each one.
+    if (globals.sharedText.empty())
+        globals.sharedText.reserve(cursor.remaining());
     while (!cursor.atEnd()) {
-        auto text = readBiffString(cursor, record.breaks, 2);
-        if (!text.ok()) {
+        const std::size_t offset = globals.sharedText.size();
+        if (auto error = appendBiffString(cursor, record.breaks, 2, globals.sharedText)) {
             if (globals.sharedStrings.size() >= unique)
                 break;
             return damagedRecord(record,
                                  "string " + std::to_string(globals.sharedStrings.size()) + " "
-                                     + text.error().message);
+                                     + error->message);
         }
-        globals.sharedStrings.push_back(std::move(text.value()));
+        if (globals.sharedText.size() > kTextPoolLimit)
+            return damagedRecord(record, "its strings are too long to be held");
+        globals.sharedStrings.push_back(
+            {static_cast<std::uint32_t>(offset),
+             static_cast<std::uint32_t>(globals.sharedText.size() - offset)});
     }
     return std::nullopt;
 }
@@ -144,12 +152,6 @@ const char *biffName(std::uint16_t bofId, std::uint16_t version)
 }
 
 } // namespace
-
-const std::string &WorkbookGlobals::formatOf(std::size_t xf) const
-{
-    static const std::string general = "General";
-    return xf < xfFormats.size() ? xfFormats[xf] : general;
-}
 
 std::optional<ReadError> checkBof(std::span<const std::uint8_t> stream, std::size_t offset,
                                   std::uint16_t substreamType)
@@ -222,12 +224,20 @@ Outcome<WorkbookGlobals> readWorkbookGlobals(std::span<const std::uint8_t> strea
             return *error;
     }
 
+    // Many XFs share a few number formats: each distinct code is kept once.
     WorkbookGlobals &globals = reader.globals;
+    std::map<std::string, std::uint32_t, std::less<>> indexes {{globals.formats.front(), 0}};
     globals.xfFormats.reserve(reader.xfFormatIds.size());
     for (const std::uint16_t id : reader.xfFormatIds) {
         const auto own = reader.formats.find(id);
         std::string code = own != reader.formats.end() ? own->second : builtInFormat(id);
-        globals.xfFormats.push_back(code.empty() ? "General" : std::move(code));
+        if (code.empty())
+            code = "General";
+        const auto [it, added]
+            = indexes.try_emplace(code, static_cast<std::uint32_t>(globals.formats.size()));
+        if (added)
+            globals.formats.push_back(std::move(code));
+        globals.xfFormats.push_back(it->second);
     }
     return std::move(globals);
 }

@@ -5,6 +5,7 @@
 // stream offset of the first worksheet.
 
 #include "sections/read_result.h"
+#include "sections/sheet_cells.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,14 +18,23 @@ namespace tarvel::sections {
 
 struct WorkbookGlobals
 {
-    std::vector<std::string> sharedStrings;
-    std::vector<std::string> xfFormats; // the number format code of each XF, by index
+    // The shared strings in UTF-8, back to back, and where each one lies in that text. The
+    // sheet takes the text over, so its cells can point into it instead of copying.
+    std::string sharedText;
+    std::vector<TextRef> sharedStrings;
+    // The distinct number format codes, "General" first, and each XF's index into them.
+    std::vector<std::string> formats {"General"};
+    std::vector<std::uint32_t> xfFormats;
     std::optional<std::size_t> firstWorksheet; // stream offset of the first worksheet's BOF
     std::size_t firstWorksheetPosition = 0; // its place among all sheets, counted from 0
     std::size_t end = 0; // stream offset just after the globals' EOF
 
-    // The format code of a cell's XF; "General" for an index that names no XF.
-    const std::string &formatOf(std::size_t xf) const;
+    // The index of a cell's format code in formats; that of "General" for an index that
+    // names no XF.
+    std::uint32_t formatOf(std::size_t xf) const
+    {
+        return xf < xfFormats.size() ? xfFormats[xf] : 0;
+    }
 };
 
 // Reads the globals from the start of the Workbook stream. Errors: Unsupported for another

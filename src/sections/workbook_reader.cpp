@@ -6,6 +6,8 @@
 #include "sections/workbook_stream.h"
 #include "sections/worksheet_reader.h"
 
+#include <utility>
+
 namespace tarvel::sections {
 
 namespace {
@@ -27,6 +29,11 @@ Outcome<std::vector<std::uint8_t>> workbookStream(std::span<const std::uint8_t> 
     return file.value().rootStream(u"Workbook");
 }
 
+Outcome<std::vector<std::uint8_t>> takeWorkbookStream(std::vector<std::uint8_t> bytes)
+{
+    return CompoundFile::takeRootStream(std::move(bytes), u"Workbook");
+}
+
 ReadResult readWorkbookStream(std::span<const std::uint8_t> records)
 {
     auto globals = readWorkbookGlobals(records);
@@ -39,7 +46,7 @@ ReadResult readWorkbookStream(std::span<const std::uint8_t> records)
         if (const auto counted = countedSheetOffset(records, globals.value()))
             offset = *counted;
     }
-    auto sheet = readWorksheet(records, offset, globals.value());
+    auto sheet = readWorksheet(records, offset, std::move(globals.value()));
     if (!sheet.ok())
         return failure(sheet.error().message);
 

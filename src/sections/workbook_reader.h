@@ -19,7 +19,7 @@ namespace tarvel::sections {
 struct ReadResult
 {
     std::optional<Sheet> sheet; // set when the read succeeded
-    std::string error;          // the message shown to the user when it failed
+    std::string error; // the message shown to the user when it failed
 
     bool ok() const { return sheet.has_value(); }
 };

@@ -15,6 +15,9 @@ namespace tarvel::sections {
 // The bytes of the "Workbook" stream. Errors as for readWorkbook().
 Outcome<std::vector<std::uint8_t>> workbookStream(std::span<const std::uint8_t> bytes);
 
+// The same from the file's bytes, given up: the stream is made in their buffer where it can be.
+Outcome<std::vector<std::uint8_t>> takeWorkbookStream(std::vector<std::uint8_t> bytes);
+
 // Reads the first worksheet from the records of a Workbook stream.
 ReadResult readWorkbookStream(std::span<const std::uint8_t> records);
 

@@ -5,6 +5,7 @@
 #include "sections/worksheet_records.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvel::sections {
 
@@ -60,12 +61,13 @@ std::optional<ReadError> WorksheetRecords::read(const Record &record)
 } // namespace worksheet
 
 Outcome<Sheet> readWorksheet(std::span<const std::uint8_t> stream, std::size_t offset,
-                             const WorkbookGlobals &globals)
+                             WorkbookGlobals globals)
 {
     if (auto error = checkBof(stream, offset, record::WorksheetSubstream))
         return *error;
     RecordStream records(stream, offset);
-    worksheet::WorksheetRecords reader(globals, stream.size() - std::min(offset, stream.size()));
+    worksheet::WorksheetRecords reader(std::move(globals),
+                                       stream.size() - std::min(offset, stream.size()));
     int depth = 0;
     for (;;) {
         auto next = records.next();

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tarvel::sections::worksheet {
@@ -23,7 +24,7 @@ inline constexpr int kMinZoom = 10;
 inline constexpr int kMaxZoom = 400;
 // A sheet of this format has 256 columns. A cell record naming a column past them comes from a
 // damaged or foreign file; it is left out, which also keeps the work per COLINFO record small.
-inline constexpr int kColumnLimit = 256;
+inline constexpr int kColumnLimit = SheetCells::kColumnLimit;
 
 // ROW flags
 inline constexpr std::uint32_t kRowHidden = 0x20;
@@ -58,10 +59,8 @@ double decodeRk(std::uint32_t rk);
 class WorksheetRecords
 {
 public:
-    WorksheetRecords(const WorkbookGlobals &globals, std::size_t bytesLeft)
-        : m_globals(globals)
-        , m_bytesLeft(bytesLeft)
-    { }
+    // Takes over the globals' shared strings and number formats, which the sheet keeps.
+    WorksheetRecords(WorkbookGlobals globals, std::size_t bytesLeft);
 
     std::optional<ReadError> read(const Record &record);
     Sheet finish();
@@ -83,14 +82,16 @@ private:
     std::optional<ReadError> readZoom(const Record &record);
     std::optional<ReadError> readDimensions(const Record &record);
 
-    Cell &place(int row, int column, std::uint16_t xf, Cell::Kind kind);
+    // Stores a cell, unless its column lies past the last one; returns whether it did.
+    bool place(int row, int column, std::uint16_t xf, CellKind kind, std::uint64_t value);
+    bool placeNumber(int row, int column, std::uint16_t xf, double value);
     void markUsed(int row, int column);
 
-    const WorkbookGlobals &m_globals;
+    WorkbookGlobals m_globals;
     std::size_t m_bytesLeft; // of the stream from the sheet on: bounds what a hint may reserve
-    std::vector<PlacedCell> m_cells;
+    std::vector<StoredCell> m_cells;
+    std::string m_texts; // every cell's text: the shared strings first, then the cells' own
     bool m_strictlyOrdered = true; // each cell after the one before, so no sort is needed
-    Cell m_outside; // where values of cells past the last column go
     int m_lastRow = -1;
     int m_lastColumn = -1;
     std::optional<std::size_t> m_pendingString; // a FORMULA cell waiting for its STRING

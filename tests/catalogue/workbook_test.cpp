@@ -63,10 +63,10 @@ TEST_F(CommittedWorkbook, HoldsTheCatalogueWithoutAHeaderRow)
     EXPECT_GE(sheet.columnWidths[0], 112);
     for (int row = 0; row < catalogueRowCount; ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
-        EXPECT_EQ(sheet.at(row, 0).kind, sections::Cell::Kind::Text);
+        EXPECT_EQ(sheet.at(row, 0).kind, sections::CellView::Kind::Text);
         for (const int column : {1, 2}) {
-            const sections::Cell &cell = sheet.at(row, column);
-            ASSERT_EQ(cell.kind, sections::Cell::Kind::Number) << "column " << column;
+            const sections::CellView cell = sheet.at(row, column);
+            ASSERT_EQ(cell.kind, sections::CellView::Kind::Number) << "column " << column;
             EXPECT_EQ(cell.format, "General") << "column " << column;
         }
     }

@@ -7,6 +7,7 @@
 // sanitizer build.
 
 #include "sections/workbook_reader.h"
+#include "sections/workbook_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -122,7 +124,7 @@ std::vector<Input> inputsIn(const fs::path &folder, const std::string &placehold
     return inputs;
 }
 
-bool isUtf8(const std::string &text)
+bool isUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -201,6 +203,16 @@ void checkFile(const Input &input)
     } else if (input.outcome == Outcome::Invalid) {
         EXPECT_EQ(result.error, kInvalidFile);
     }
+
+    // Read from disk, the file gives its bytes up and the stream is made inside them where it
+    // can be; that must give the very bytes, or the very message, of the copy.
+    const auto copied = tarvel::sections::workbookStream(bytes);
+    const auto taken = tarvel::sections::takeWorkbookStream(bytes);
+    ASSERT_EQ(taken.ok(), copied.ok());
+    if (copied.ok())
+        EXPECT_TRUE(taken.value() == copied.value()) << "the stream made in place differs";
+    else
+        EXPECT_EQ(taken.error().message, copied.error().message);
 }
 
 std::string nameOf(const testing::TestParamInfo<Input> &param)

@@ -84,8 +84,8 @@ TEST(GridLoad, EmptiesEveryCellFirst)
 TEST(GridLoad, NumbersAreWrittenWithTheGivenSeparator)
 {
     Sheet sheet = textSheet(1, 3);
-    sheet.cells[1].cell = Cell {Cell::Kind::Number, 33.5, false, 0, {}, "General"};
-    sheet.cells[2].cell = Cell {Cell::Kind::Number, 1200.0, false, 0, {}, "General"};
+    sheet.cells.add(0, 1, CellView::ofNumber(33.5, "General"));
+    sheet.cells.add(0, 2, CellView::ofNumber(1200.0, "General"));
 
     GridModel point;
     point.load(sheet, U'.');

@@ -1,6 +1,6 @@
 #include "grid_test_sheets.h"
 
-#include <utility>
+#include <string>
 
 namespace tarvel::sections::test {
 
@@ -13,10 +13,8 @@ Sheet textSheet(int rows, int cols, int defaultRowHeight, int defaultColumnWidth
     sheet.defaultColumnWidth = defaultColumnWidth;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            PlacedCell placed {r, c, {}};
-            placed.cell.kind = Cell::Kind::Text;
-            placed.cell.text = "c" + std::to_string(c) + "r" + std::to_string(r);
-            sheet.cells.push_back(std::move(placed));
+            const std::string text = "c" + std::to_string(c) + "r" + std::to_string(r);
+            sheet.cells.add(r, c, CellView::ofText(text));
         }
     }
     return sheet;

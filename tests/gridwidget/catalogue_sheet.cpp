@@ -4,8 +4,7 @@
 
 namespace tarvel::test {
 
-using sections::Cell;
-using sections::PlacedCell;
+using sections::CellView;
 
 sections::Sheet catalogueSheet(int rows, int extraColumns)
 {
@@ -15,17 +14,10 @@ sections::Sheet catalogueSheet(int rows, int extraColumns)
     sheet.defaultRowHeight = 22;
     sheet.defaultColumnWidth = 64;
     for (int r = 0; r < rows; ++r) {
-        PlacedCell name {r, 0, {}};
-        name.cell.kind = Cell::Kind::Text;
-        name.cell.text = "HEA " + std::to_string(100 + 20 * r);
-        sheet.cells.push_back(name);
-        for (int c = 1; c < sheet.columnCount; ++c) {
-            PlacedCell value {r, c, {}};
-            value.cell.kind = Cell::Kind::Number;
-            value.cell.number = 1000.0 * r + c + 0.5;
-            value.cell.format = "General";
-            sheet.cells.push_back(value);
-        }
+        const std::string name = "HEA " + std::to_string(100 + 20 * r);
+        sheet.cells.add(r, 0, CellView::ofText(name));
+        for (int c = 1; c < sheet.columnCount; ++c)
+            sheet.cells.add(r, c, CellView::ofNumber(1000.0 * r + c + 0.5, "General"));
     }
     return sheet;
 }

@@ -43,18 +43,18 @@ std::string unescape(const std::string &text)
     return out;
 }
 
-const char *kindName(Cell::Kind kind)
+const char *kindName(CellView::Kind kind)
 {
     switch (kind) {
-    case Cell::Kind::Empty:
+    case CellView::Kind::Empty:
         return "Empty";
-    case Cell::Kind::Text:
+    case CellView::Kind::Text:
         return "Text";
-    case Cell::Kind::Number:
+    case CellView::Kind::Number:
         return "Number";
-    case Cell::Kind::Boolean:
+    case CellView::Kind::Boolean:
         return "Boolean";
-    case Cell::Kind::Error:
+    case CellView::Kind::Error:
         return "Error";
     }
     return "?";
@@ -112,7 +112,7 @@ std::map<std::string, Facts> loadFacts()
     for (const auto &cell : facts.cells) {
         const int row = std::stoi(cell.at(0)), column = std::stoi(cell.at(1));
         listed.emplace(row, column);
-        const Cell &actual = sheet.at(row, column);
+        const CellView actual = sheet.at(row, column);
         const std::string point = cellText(actual, U'.'), comma = cellText(actual, U',');
         const bool commaFixed = cell.at(4) != "*";
         if (kindName(actual.kind) != cell.at(2) || point != unescape(cell.at(3))

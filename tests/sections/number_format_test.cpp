@@ -31,8 +31,8 @@ class NumberText : public ::testing::TestWithParam<NumberCase>
 TEST_P(NumberText, RendersAsASpreadsheetShowsIt)
 {
     const NumberCase &c = GetParam();
-    Cell cell;
-    cell.kind = Cell::Kind::Number;
+    CellView cell;
+    cell.kind = CellView::Kind::Number;
     cell.number = c.value;
     cell.format = c.format;
     EXPECT_EQ(cellText(cell, U'.'), c.point);
@@ -109,30 +109,30 @@ TEST(CellText, TextBooleansAndErrors)
 {
     struct Row
     {
-        Cell cell;
+        CellView cell;
         const char *text;
     };
-    const auto make = [](Cell::Kind kind, auto fill) {
-        Cell cell;
+    const auto make = [](CellView::Kind kind, auto fill) {
+        CellView cell;
         cell.kind = kind;
         fill(cell);
         return cell;
     };
     const Row rows[] = {
-        {make(Cell::Kind::Text, [](Cell &c) { c.text = "line one\r\nline two"; }),
+        {make(CellView::Kind::Text, [](CellView &c) { c.text = "line one\r\nline two"; }),
          "line one\r\nline two"},
-        {make(Cell::Kind::Text,
-              [](Cell &c) {
+        {make(CellView::Kind::Text,
+              [](CellView &c) {
                   c.text = "1.5";
                   c.format = "0.00";
               }),
          "1.5"},
-        {make(Cell::Kind::Boolean, [](Cell &c) { c.boolean = true; }), "TRUE"},
-        {make(Cell::Kind::Boolean, [](Cell &c) { c.boolean = false; }), "FALSE"},
-        {make(Cell::Kind::Error, [](Cell &c) { c.error = 0x07; }), "#DIV/0!"},
-        {make(Cell::Kind::Error, [](Cell &c) { c.error = 0x2A; }), "#N/A"},
-        {make(Cell::Kind::Error, [](Cell &c) { c.error = 0x1D; }), "#NAME?"},
-        {make(Cell::Kind::Empty, [](Cell &c) { c.number = 5; }), ""},
+        {make(CellView::Kind::Boolean, [](CellView &c) { c.boolean = true; }), "TRUE"},
+        {make(CellView::Kind::Boolean, [](CellView &c) { c.boolean = false; }), "FALSE"},
+        {make(CellView::Kind::Error, [](CellView &c) { c.error = 0x07; }), "#DIV/0!"},
+        {make(CellView::Kind::Error, [](CellView &c) { c.error = 0x2A; }), "#N/A"},
+        {make(CellView::Kind::Error, [](CellView &c) { c.error = 0x1D; }), "#NAME?"},
+        {make(CellView::Kind::Empty, [](CellView &c) { c.number = 5; }), ""},
     };
     for (const Row &row : rows)
         EXPECT_EQ(cellText(row.cell, U','), row.text) << "kind " << int(row.cell.kind);

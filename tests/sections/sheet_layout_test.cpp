@@ -65,7 +65,7 @@ TEST(SheetLayout, EmptySheetAndRowsWithoutCells)
     EXPECT_EQ(empty.sheet->rowCount, 0);
     EXPECT_EQ(empty.sheet->columnCount, 0);
     EXPECT_TRUE(empty.sheet->cells.empty());
-    EXPECT_EQ(empty.sheet->at(0, 0).kind, Cell::Kind::Empty);
+    EXPECT_EQ(empty.sheet->at(0, 0).kind, CellView::Kind::Empty);
 
     const ReadResult formattedOnly = readSheet({row(4, 255, 0x80)});
     ASSERT_TRUE(formattedOnly.ok()) << formattedOnly.error;
@@ -85,8 +85,8 @@ TEST(SheetLayout, FarCellStaysSparse)
     EXPECT_EQ(sheet.columnCount, 256);
     EXPECT_EQ(sheet.cells.size(), 1u);
     EXPECT_EQ(cellText(sheet.at(65535, 255), U'.'), "7");
-    EXPECT_EQ(sheet.at(65535, 254).kind, Cell::Kind::Empty);
-    EXPECT_EQ(sheet.at(70000, 0).kind, Cell::Kind::Empty);
+    EXPECT_EQ(sheet.at(65535, 254).kind, CellView::Kind::Empty);
+    EXPECT_EQ(sheet.at(70000, 0).kind, CellView::Kind::Empty);
     EXPECT_EQ(sheet.rowHeights.size(), 65536u);
     EXPECT_EQ(sheet.columnWidths.size(), 256u);
 }

@@ -94,6 +94,21 @@ std::vector<Bytes> splitSst()
             record(0x003C, fourth), record(0x003C, fifth)};
 }
 
+// UTF-16 surrogates in the SST: a pair cut by a CONTINUE between its two halves, which must
+// join into one character; a trail without its lead, a lead followed by another character, and
+// a lead that ends its string, each of which becomes U+FFFD.
+std::vector<Bytes> surrogateSst()
+{
+    Body first;
+    first.u32(3).u32(3);
+    first.u16(3).u8(1).raw({'A', 0, 0x3D, 0xD8});
+    Body second;
+    second.u8(1).raw({0x00, 0xDE});
+    second.u16(3).u8(1).raw({0x00, 0xDE, 0x3D, 0xD8, 'z', 0});
+    second.u16(1).u8(1).raw({0x3D, 0xD8});
+    return {record(0x00FC, first), record(0x003C, second)};
+}
+
 // FORMAT 164 "0.00"; XF 0 General, XF 1 format 164, XF 2 the built-in 10 (0.00%).
 std::vector<Bytes> formats()
 {
@@ -157,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {labelSstCell(0, 0, 0), labelSstCell(1, 0, 1), labelSstCell(2, 0, 2),
                     labelSstCell(3, 0, 3)},
                    {{0, 0, "alpha"}, {1, 0, "split С!"}, {2, 0, "rich"}, {3, 0, "end"}}},
+        ValueCase {"utf16_surrogates_across_continue",
+                   surrogateSst(),
+                   {labelSstCell(0, 0, 0), labelSstCell(1, 0, 1), labelSstCell(2, 0, 2)},
+                   {{0, 0, "A\U0001F600"}, {1, 0, "\uFFFD\uFFFDz"}, {2, 0, "\uFFFD"}}},
         ValueCase {"number_formats_through_xf",
                    formats(),
                    {numberCell(0, 0, 33.5, 1), numberCell(0, 1, 0.12345, 2),
