@@ -43,7 +43,6 @@ TAboutForm::TAboutForm(QWidget *parent)
     Image1->setAccessibleName(u"Buckled frame"_s);
     Image1->setGeometry(31, -2, 217, 173);
     Image1->setScaledContents(true);
-    Image1->setPixmap(withTransparentBackground(QImage(u":/pictures/buckled-frame.png"_s)));
 
     Label4 = addLabel("Label4", u"Tarvel"_s, {34, 177}, u"Product name"_s);
     Label5 = addLabel("Label5", u"v.2.00"_s, {202, 177}, u"Version"_s);
@@ -52,7 +51,6 @@ TAboutForm::TAboutForm(QWidget *parent)
     Image2->setObjectName(u"Image2"_s);
     Image2->setAccessibleName(u"Maker's logo"_s);
     Image2->setGeometry(42, 208, 195, 122);
-    Image2->setPicture(QImage(u":/pictures/logo.png"_s)); // takes the picture's size
 
     Label3 = addLabel("Label3", u"e-mail: office@tarvel.example"_s, {34, 350}, u"Contact"_s);
     Label8 = addLabel("Label8", u"инж. Велизар Драганчев"_s, {73, 392}, u"Author"_s);
@@ -89,8 +87,20 @@ void TAboutForm::BitBtn2Click()
     reject();
 }
 
+// The two larger pictures are decoded when the window is first shown, not while the program
+// starts: most runs never open this window.
+void TAboutForm::loadPictures()
+{
+    if (m_picturesLoaded)
+        return;
+    m_picturesLoaded = true;
+    Image1->setPixmap(withTransparentBackground(QImage(u":/pictures/buckled-frame.png"_s)));
+    Image2->setPicture(QImage(u":/pictures/logo.png"_s)); // takes the picture's size
+}
+
 void TAboutForm::showEvent(QShowEvent *event)
 {
+    loadPictures();
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;

@@ -38,8 +38,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void loadPictures();
     QLabel *addLabel(const char *name, const QString &text, QPoint topLeft,
                      const QString &accessibleName);
+
+    bool m_picturesLoaded = false;
 };
 
 } // namespace tarvel::ui

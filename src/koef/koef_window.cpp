@@ -32,11 +32,18 @@ TForm2::TForm2(QWidget *parent)
     Image1->setAccessibleName(u"Column cases with their effective-length factors"_s);
     Image1->setAutoSize(false);
     Image1->setGeometry(8, 8, 529, 201);
-    Image1->setPicture(QImage(u":/pictures/column-cases.png"_s));
+}
+
+// The picture is decoded when the window is first shown, not while the program starts.
+void TForm2::loadPicture()
+{
+    if (Image1->picture().isNull())
+        Image1->setPicture(QImage(u":/pictures/column-cases.png"_s));
 }
 
 void TForm2::showEvent(QShowEvent *event)
 {
+    loadPicture();
     QDialog::showEvent(event);
     // Each showing by the program starts in the middle of the screen, wherever the user left
     // the window; a restore from the taskbar (a spontaneous show) keeps its place.

@@ -23,6 +23,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void loadPicture();
 };
 
 } // namespace tarvel::ui

@@ -23,6 +23,11 @@ void SectionGridFixedColumn::setGridColour(const QColor &colour)
     viewport()->update();
 }
 
+QSize SectionGridFixedColumn::sectionSizeFromContents(int) const
+{
+    return {width(), defaultSectionSize()};
+}
+
 void SectionGridFixedColumn::paintSection(QPainter *painter, const QRect &rect,
                                           int logicalIndex) const
 {

@@ -21,6 +21,9 @@ public:
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    // Sizes come from the workbook, never from the texts: measuring every designation's text
+    // for a size hint nobody uses was most of a load's work.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
     QColor m_gridColour {Qt::lightGray};

@@ -126,6 +126,7 @@ void AboutWindowTest::labelsSitWhereTheyBelongSizedToTheirText()
 
 void AboutWindowTest::picturesFillTheirBoxesOnWhite()
 {
+    m_window->show(); // the pictures come with the first showing
     auto *drawing = m_window->findChild<QLabel *>(u"Image1"_s);
     QVERIFY(drawing);
     QCOMPARE(drawing->geometry(), QRect(31, -2, 217, 173));
