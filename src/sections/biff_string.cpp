@@ -35,6 +35,12 @@ bool isTrail(char32_t unit)
 void appendPiece(std::string &out, std::span<const std::uint8_t> bytes, std::size_t width,
                  char32_t &lead)
 {
+    // Single bytes below 0x80, the common case, are their own UTF-8.
+    if (width == 1 && lead == 0
+        && std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte < 0x80; })) {
+        out.append(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+        return;
+    }
     const std::size_t units = bytes.size() / width;
     const std::size_t at = out.size();
     // One byte can grow to two; a UTF-16 unit to three, a pair of them to four.

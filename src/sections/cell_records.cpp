@@ -27,7 +27,7 @@ WorksheetRecords::WorksheetRecords(WorkbookGlobals globals, std::size_t bytesLef
     , m_texts(std::move(m_globals.sharedText))
 { }
 
-void WorksheetRecords::markUsed(int row, int column)
+inline void WorksheetRecords::markUsed(int row, int column)
 {
     if (column >= kColumnLimit)
         return;
@@ -35,28 +35,28 @@ void WorksheetRecords::markUsed(int row, int column)
     m_lastColumn = std::max(m_lastColumn, column);
 }
 
-bool WorksheetRecords::place(int row, int column, std::uint16_t xf, CellKind kind,
-                             std::uint64_t value)
+// Inline, like markUsed(): every cell of the sheet passes here.
+inline bool WorksheetRecords::place(int row, int column, std::uint16_t xf, CellKind kind,
+                                    std::uint64_t value)
 {
     markUsed(row, column);
     if (column >= kColumnLimit)
         return false;
-    StoredCell cell;
+    // Rows and columns below 65536 and 256: one key that orders positions as the sheet does.
+    const int key = row * kColumnLimit + column;
+    if (key <= m_lastKey)
+        m_strictlyOrdered = false;
+    m_lastKey = key;
+    StoredCell &cell = m_cells.emplace_back();
     cell.row = static_cast<std::uint16_t>(row);
     cell.column = static_cast<std::uint8_t>(column);
     cell.kind = kind;
     cell.format = m_globals.formatOf(xf);
     cell.value = value;
-    if (!m_cells.empty()) {
-        const StoredCell &last = m_cells.back();
-        if (cell.row < last.row || (cell.row == last.row && cell.column <= last.column))
-            m_strictlyOrdered = false;
-    }
-    m_cells.push_back(cell);
     return true;
 }
 
-bool WorksheetRecords::placeNumber(int row, int column, std::uint16_t xf, double value)
+inline bool WorksheetRecords::placeNumber(int row, int column, std::uint16_t xf, double value)
 {
     return place(row, column, xf, CellKind::Number, std::bit_cast<std::uint64_t>(value));
 }

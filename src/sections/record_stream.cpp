@@ -3,6 +3,8 @@
 #include "sections/byte_cursor.h"
 #include "sections/record_ids.h"
 
+#include <utility>
+
 namespace tarvel::sections {
 
 namespace {
@@ -74,27 +76,36 @@ ReadError damagedRecord(const Record &record, const std::string &what)
                    + " of the workbook stream is damaged: " + what);
 }
 
-Outcome<std::optional<Record>> RecordStream::next()
+Outcome<const Record *> RecordStream::next()
 {
     // Fewer bytes than a header at the end are slack that some writers leave after the last
     // record; nothing that a reader needs lies there.
-    if (m_position > m_stream.size() || m_stream.size() - m_position < kRecordHeaderSize)
-        return std::optional<Record>();
-
-    Record record;
-    record.offset = m_position;
     ByteCursor cursor(m_stream, m_position);
-    record.id = cursor.u16();
-    const std::size_t length = cursor.u16();
-    const auto body = cursor.bytes(length);
+    const auto header = cursor.bytes(kRecordHeaderSize);
+    if (cursor.failed())
+        return static_cast<const Record *>(nullptr);
+
+    Record &record = m_record;
+    record.id = loadU16(header, 0);
+    record.offset = m_position;
+    record.body = cursor.bytes(loadU16(header, 2));
     if (cursor.failed())
         return damaged("Record " + hex16(record.id) + " at offset " + std::to_string(record.offset)
                        + " runs past the end of the workbook stream");
-    record.body = body;
     m_position = cursor.position();
+    record.breaks.clear();
+    if (m_stream.size() - m_position >= kRecordHeaderSize
+        && loadU16(m_stream, m_position) == record::Continue) {
+        if (auto error = joinContinues())
+            return std::move(*error);
+    }
+    return static_cast<const Record *>(&record);
+}
 
-    // Join the CONTINUE records that follow, if any.
-    bool joined = false;
+std::optional<ReadError> RecordStream::joinContinues()
+{
+    Record &record = m_record;
+    m_joined.assign(record.body.begin(), record.body.end());
     while (m_stream.size() - m_position >= kRecordHeaderSize) {
         ByteCursor peek(m_stream, m_position);
         if (peek.u16() != record::Continue)
@@ -104,17 +115,12 @@ Outcome<std::optional<Record>> RecordStream::next()
         if (peek.failed())
             return damaged("CONTINUE record at offset " + std::to_string(m_position)
                            + " runs past the end of the workbook stream");
-        if (!joined) {
-            m_joined.assign(body.begin(), body.end());
-            joined = true;
-        }
         record.breaks.push_back(m_joined.size());
         m_joined.insert(m_joined.end(), part.begin(), part.end());
         m_position = peek.position();
     }
-    if (joined)
-        record.body = m_joined;
-    return std::optional<Record>(std::move(record));
+    record.body = m_joined;
+    return std::nullopt;
 }
 
 } // namespace tarvel::sections

@@ -32,15 +32,20 @@ public:
         , m_position(position)
     { }
 
-    // The next record, or nothing at the end of the stream. A record whose length runs past
-    // the end of the stream is an error. The returned body stays valid until the next call.
-    Outcome<std::optional<Record>> next();
+    // The next record, or null at the end of the stream. A record whose length runs past the
+    // end of the stream is an error. The record is the stream's own and stays valid until the
+    // next call: one record serves the whole walk, so reading one costs no allocation.
+    Outcome<const Record *> next();
 
     std::size_t position() const { return m_position; }
 
 private:
+    // Joins the CONTINUE records after the current one onto its body.
+    std::optional<ReadError> joinContinues();
+
     std::span<const std::uint8_t> m_stream;
     std::size_t m_position;
+    Record m_record;
     std::vector<std::uint8_t> m_joined;
 };
 

@@ -15,46 +15,12 @@ bool before(const StoredCell &cell, int row, int column)
 
 } // namespace
 
-PlacedCell SheetCells::Iterator::operator*() const
-{
-    return {m_at->row, m_at->column, m_cells->view(*m_at)};
-}
-
 SheetCells::SheetCells(std::vector<StoredCell> cells, std::string texts,
                        std::vector<std::string> formats)
     : m_cells(std::move(cells))
     , m_texts(std::move(texts))
     , m_formats(std::move(formats))
 { }
-
-CellView SheetCells::view(const StoredCell &stored) const
-{
-    CellView cell;
-    cell.kind = stored.kind;
-    if (stored.format < m_formats.size())
-        cell.format = m_formats[stored.format];
-    switch (stored.kind) {
-    case CellKind::Empty:
-        break;
-    case CellKind::Text: {
-        const std::size_t offset = static_cast<std::uint32_t>(stored.value);
-        const std::size_t length = static_cast<std::uint32_t>(stored.value >> 32);
-        if (offset <= m_texts.size() && length <= m_texts.size() - offset)
-            cell.text = std::string_view(m_texts).substr(offset, length);
-        break;
-    }
-    case CellKind::Number:
-        cell.number = std::bit_cast<double>(stored.value);
-        break;
-    case CellKind::Boolean:
-        cell.boolean = stored.value != 0;
-        break;
-    case CellKind::Error:
-        cell.error = static_cast<std::uint8_t>(stored.value);
-        break;
-    }
-    return cell;
-}
 
 CellView SheetCells::at(int row, int column) const
 {

@@ -9,6 +9,7 @@
 // Cells are handed out as CellViews made on demand. Their texts are views into the pool: they
 // stay valid while the SheetCells they came from lives and is neither changed nor moved.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -99,7 +100,7 @@ public:
         using difference_type = std::ptrdiff_t;
 
         Iterator() = default;
-        PlacedCell operator*() const;
+        PlacedCell operator*() const { return {m_at->row, m_at->column, m_cells->view(*m_at)}; }
         Iterator &operator++()
         {
             ++m_at;
@@ -152,5 +153,35 @@ private:
     std::string m_texts;
     std::vector<std::string> m_formats;
 };
+
+// Inline: reading every cell of a large sheet goes through here.
+inline CellView SheetCells::view(const StoredCell &stored) const
+{
+    CellView cell;
+    cell.kind = stored.kind;
+    if (stored.format < m_formats.size())
+        cell.format = m_formats[stored.format];
+    switch (stored.kind) {
+    case CellKind::Empty:
+        break;
+    case CellKind::Text: {
+        const std::size_t offset = static_cast<std::uint32_t>(stored.value);
+        const std::size_t length = static_cast<std::uint32_t>(stored.value >> 32);
+        if (offset <= m_texts.size() && length <= m_texts.size() - offset)
+            cell.text = std::string_view(m_texts).substr(offset, length);
+        break;
+    }
+    case CellKind::Number:
+        cell.number = std::bit_cast<double>(stored.value);
+        break;
+    case CellKind::Boolean:
+        cell.boolean = stored.value != 0;
+        break;
+    case CellKind::Error:
+        cell.error = static_cast<std::uint8_t>(stored.value);
+        break;
+    }
+    return cell;
+}
 
 } // namespace tarvel::sections

@@ -73,7 +73,7 @@ Outcome<Sheet> readWorksheet(std::span<const std::uint8_t> stream, std::size_t o
         auto next = records.next();
         if (!next.ok())
             return next.error();
-        if (!next.value())
+        if (next.value() == nullptr)
             break; // a stream cut before the sheet's EOF: keep what was read
         const Record &current = *next.value();
         if (current.id == record::Bof) {

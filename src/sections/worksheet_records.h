@@ -92,6 +92,7 @@ private:
     std::vector<StoredCell> m_cells;
     std::string m_texts; // every cell's text: the shared strings first, then the cells' own
     bool m_strictlyOrdered = true; // each cell after the one before, so no sort is needed
+    int m_lastKey = -1; // the position of the last cell placed, as row * 256 + column
     int m_lastRow = -1;
     int m_lastColumn = -1;
     std::optional<std::size_t> m_pendingString; // a FORMULA cell waiting for its STRING
