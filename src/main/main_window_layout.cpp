@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -265,6 +266,8 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
         return new QLabel(spec.text, parent);
     case ControlKind::Edit: {
         auto *edit = new QLineEdit(spec.text, parent);
+        edit->setMaxLength(
+            std::numeric_limits<int>::max()); // no length limit: the calculation judges
         if (spec.centred)
             edit->setAlignment(Qt::AlignCenter);
         return edit;

@@ -222,6 +222,10 @@ private Q_SLOTS:
             << u"600"_s << u"0"_s << u"Floating point division by zero."_s;
         QTest::newRow("zero by zero") << u"0"_s << u"0"_s << u"Invalid floating point operation."_s;
         QTest::newRow("overflow") << u"1e400"_s << u"1000"_s << u"Floating point overflow."_s;
+        const QString longText = QString(40000, u'7') + u'x';
+        QTest::newRow("longer than an edit box usually holds")
+            << longText << u"1000"_s
+            << u"'%1' is not a valid floating point value."_s.arg(longText);
     }
 
     void failuresReachTheErrorBoxAndTheWindowGoesOn()
