@@ -1,15 +1,18 @@
 // Feeds arbitrary bytes straight to the workbook reader, as a damaged or hostile file would. A
 // read must end in a sheet that keeps the promises of its declaration, every cell of which
-// renders under both decimal separators, or in an error that says why; anything else stops the
-// fuzzer with the input that caused it.
+// renders under both decimal separators, or in an error that says why. The Workbook stream made
+// inside the file's own buffer, as for a file read from disk, must match the one copied out.
+// Anything else stops the fuzzer with the input that caused it.
 
 #include "sections/workbook_reader.h"
+#include "sections/workbook_stream.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -56,14 +59,31 @@ void checkSheet(const Sheet &sheet)
     (void)sink;
 }
 
+// A file read from disk gives its bytes up and its stream is made inside them; that must agree
+// with the copy taken from bytes that stay untouched.
+void checkStreamMadeInPlace(std::span<const std::uint8_t> bytes)
+{
+    const auto copied = tarvel::sections::workbookStream(bytes);
+    const auto taken = tarvel::sections::takeWorkbookStream(
+        std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    require(taken.ok() == copied.ok(), "the stream made in place reads as the copy does");
+    if (copied.ok())
+        require(taken.value() == copied.value(), "the stream made in place holds the copy's bytes");
+    else
+        require(taken.error().message == copied.error().message,
+                "the stream made in place fails as the copy does");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const auto result = tarvel::sections::readWorkbook(std::span<const std::uint8_t>(data, size));
+    const std::span<const std::uint8_t> bytes(data, size);
+    const auto result = tarvel::sections::readWorkbook(bytes);
     if (result.ok())
         checkSheet(*result.sheet);
     else
         require(!result.error.empty(), "a failed read says why");
+    checkStreamMadeInPlace(bytes);
     return 0;
 }
