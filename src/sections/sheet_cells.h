@@ -85,6 +85,7 @@ struct StoredCell
         return std::uint64_t {text.offset} | (std::uint64_t {text.length} << 32);
     }
 };
+static_assert(sizeof(StoredCell) == 16, "a cell of a large sheet stays at 16 bytes");
 
 class SheetCells
 {
