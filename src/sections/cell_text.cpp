@@ -30,6 +30,22 @@ const char *errorText(std::uint8_t code)
     }
 }
 
+// Line breaks are held as CR LF pairs, whichever way the writer stored them: a bare LF, as some
+// writers store a break, gets its CR.
+std::string withCrLfBreaks(std::string_view text)
+{
+    if (text.find('\n') == std::string_view::npos)
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
 } // namespace
 
 std::string cellText(const CellView &cell, char32_t decimalSeparator)
@@ -38,7 +54,7 @@ std::string cellText(const CellView &cell, char32_t decimalSeparator)
     case CellKind::Empty:
         return {};
     case CellKind::Text:
-        return std::string(cell.text);
+        return withCrLfBreaks(cell.text);
     case CellKind::Number:
         return formatNumber(cell.number, cell.format, decimalSeparator);
     case CellKind::Boolean:

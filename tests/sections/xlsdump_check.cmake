@@ -1,7 +1,7 @@
 # Runs xlsdump on a fixture and on a missing file, and checks what it prints and returns.
 execute_process(COMMAND ${XLSDUMP} --decimal-separator , ${FIXTURE}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(expected "rows\t2\ncols\t1\n0\t0\tfirst line\\r\\nsecond line\n1\t0\ta\\nb\n")
+set(expected "rows\t2\ncols\t1\n0\t0\tfirst line\\r\\nsecond line\n1\t0\ta\\r\\nb\n")
 if(NOT code EQUAL 0 OR NOT out STREQUAL expected)
   message(FATAL_ERROR "xlsdump printed (exit ${code}):\n${out}${err}\nexpected:\n${expected}")
 endif()
