@@ -1,9 +1,11 @@
 #include "app/splash_window.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 
@@ -46,12 +48,15 @@ SplashWindow::SplashWindow(const QPixmap &picture, SplashTiming timing)
     connect(&m_timer, &QTimer::timeout, this, &SplashWindow::fadeOutAndClose);
 }
 
-void SplashWindow::setOpacityLevel(int level)
+bool SplashWindow::setOpacityLevel(int level)
 {
     setWindowOpacity(level / 255.0);
-    // The fades block the thread on purpose; push each level to the screen as it is set.
     repaint();
-    QGuiApplication::sync();
+    // Let the window system show the level. The user's input waits until the fade is over, but
+    // the rest may close the window (the program ending closes every window): then stop here.
+    const QPointer<SplashWindow> alive(this);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return !alive.isNull();
 }
 
 void SplashWindow::showAndFadeIn()
@@ -61,7 +66,8 @@ void SplashWindow::showAndFadeIn()
     QElapsedTimer clock;
     clock.start();
     for (int step = 1; step <= m_timing.fadeInSteps; ++step) {
-        setOpacityLevel(255 * step / m_timing.fadeInSteps);
+        if (!setOpacityLevel(255 * step / m_timing.fadeInSteps))
+            return;
         waitUntil(clock, qint64 {step} * m_timing.fadeInStepMs);
     }
     m_timer.start();
@@ -74,7 +80,8 @@ void SplashWindow::fadeOutAndClose()
     clock.start();
     int step = 0;
     for (int level = 255; level > 10; level -= 20) {
-        setOpacityLevel(level);
+        if (!setOpacityLevel(level))
+            return;
         waitUntil(clock, qint64 {++step} * m_timing.fadeOutStepMs);
     }
     close();

@@ -38,7 +38,8 @@ protected:
 
 private:
     void fadeOutAndClose();
-    void setOpacityLevel(int level); // 0 … 255
+    // Sets the opacity (0 … 255) and shows it; false when the window was closed meanwhile.
+    bool setOpacityLevel(int level);
 
     QPixmap m_picture;
     SplashTiming m_timing;

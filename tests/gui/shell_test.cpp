@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -148,6 +149,20 @@ private Q_SLOTS:
         QCOMPARE(splash->focusPolicy(), Qt::NoFocus);
         QTest::mouseClick(splash, Qt::LeftButton);
         QVERIFY(splash->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 3000);
+    }
+
+    void theSplashClosedDuringItsFadeOutEndsCleanly()
+    {
+        // The program ending closes every window, the fading splash too.
+        tarvel::app::SplashTiming timing;
+        timing.fadeInSteps = 2;
+        timing.timeoutMs = 50;
+        timing.fadeOutStepMs = 40; // 13 steps: about half a second
+        QPointer<tarvel::app::SplashWindow> splash
+            = new tarvel::app::SplashWindow(QPixmap(u":/pictures/splash.png"_s), timing);
+        splash->showAndFadeIn();
+        QTimer::singleShot(150, splash.data(), [&splash] { splash->close(); });
         QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 3000);
     }
 
