@@ -82,10 +82,10 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     save(&form, u"main-window"_s);
 
-    // A worked state: three families chosen, the column on Jy, μ calculated.
-    choose(form.RadioGroup8, 3);
+    // A worked state: HEB column, IPE beams, μ calculated.
+    choose(form.RadioGroup8, 1);
     choose(form.RadioGroup6, 2);
-    choose(form.RadioGroup7, 1);
+    choose(form.RadioGroup7, 2);
     form.OkBtn->click();
     QApplication::processEvents();
     save(&form, u"main-window-families"_s);
