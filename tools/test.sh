@@ -9,7 +9,7 @@ tools/install-deps.sh --test
 jobs=$(nproc)
 
 echo "== release build and tests"
-cmake --preset release >/dev/null
+cmake --preset release -DTARVEL_BUILD_TESTS=ON -DTARVEL_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
@@ -17,7 +17,7 @@ echo "== format check"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== sanitizer build and tests"
-cmake --preset asan-ubsan >/dev/null
+cmake --preset asan-ubsan -DTARVEL_BUILD_TESTS=ON >/dev/null
 cmake --build --preset asan-ubsan -j "$jobs"
 ctest --preset asan-ubsan -j "$jobs"
 
