@@ -1,8 +1,8 @@
 #include "about/about_window.h"
 
+#include "app/centre_on_screen.h"
 #include "app/fonts.h"
 #include "app/handler_guard.h"
-#include "koef/centre_on_screen.h"
 #include "main/picture_box.h"
 
 #include <QKeyEvent>
@@ -106,7 +106,7 @@ void TAboutForm::showEvent(QShowEvent *event)
         return;
     // Each showing by the program starts in the middle of the screen, wherever the user left
     // the window, with the focus on the only control.
-    centreOnScreen(this);
+    app::centreOnScreen(this);
     BitBtn2->setFocus(Qt::OtherFocusReason);
 }
 

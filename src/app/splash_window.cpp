@@ -1,12 +1,12 @@
 #include "app/splash_window.h"
 
+#include "app/centre_on_screen.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QThread>
 
 namespace tarvel::app {
@@ -38,11 +38,7 @@ SplashWindow::SplashWindow(const QPixmap &picture, SplashTiming timing)
     const QSize pictureSize
         = m_picture.isNull() ? QSize(247, 335) : m_picture.deviceIndependentSize().toSize();
     setFixedSize(pictureSize + QSize(2 * Margin, 2 * Margin));
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     m_timer.setSingleShot(true);
     m_timer.setInterval(m_timing.timeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &SplashWindow::fadeOutAndClose);

@@ -1,7 +1,7 @@
 #include "koef/koef_window.h"
 
+#include "app/centre_on_screen.h"
 #include "app/fonts.h"
-#include "koef/centre_on_screen.h"
 #include "main/picture_box.h"
 
 #include <QKeyEvent>
@@ -48,7 +48,7 @@ void TForm2::showEvent(QShowEvent *event)
     // Each showing by the program starts in the middle of the screen, wherever the user left
     // the window; a restore from the taskbar (a spontaneous show) keeps its place.
     if (!event->spontaneous())
-        centreOnScreen(this);
+        app::centreOnScreen(this);
 }
 
 // The window has no cancel button: Esc does nothing. It closes by its title bar only.

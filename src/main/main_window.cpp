@@ -1,5 +1,6 @@
 #include "main/main_window.h"
 
+#include "app/centre_on_screen.h"
 #include "app/fonts.h"
 #include "app/handler_guard.h"
 #include "app/message_dialog.h"
@@ -10,13 +11,11 @@
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -177,11 +176,7 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     m_placed = true;
     // Centred on the screen when first shown; the focus starts on the calculate button.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    app::centreOnScreen(this);
     OkBtn->setFocus(Qt::OtherFocusReason);
 }
 

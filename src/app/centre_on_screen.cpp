@@ -1,4 +1,4 @@
-#include "koef/centre_on_screen.h"
+#include "app/centre_on_screen.h"
 
 #include <QGuiApplication>
 #include <QMargins>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace tarvel::ui {
+namespace tarvel::app {
 
 namespace {
 
@@ -35,4 +35,4 @@ void centreOnScreen(QWidget *window)
     window->setGeometry(outer.marginsRemoved(frame)); // the client area, wherever its frame is
 }
 
-} // namespace tarvel::ui
+} // namespace tarvel::app
