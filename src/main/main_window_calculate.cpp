@@ -5,26 +5,14 @@
 
 #include "app/exceptions.h"
 #include "app/message_dialog.h"
+#include "app/regional_settings.h"
 #include "calculation/effective_length.h"
 #include "main/radio_group.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QLocale>
 
 namespace tarvel::ui {
-
-namespace {
-
-// The decimal separator of the user's regional settings, read afresh at every use so that a
-// change of settings takes effect at the next press.
-char16_t regionalDecimalSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? u'.' : point.front().unicode();
-}
-
-} // namespace
 
 void TForm1::OkBtnClick()
 {
@@ -36,8 +24,8 @@ void TForm1::OkBtnClick()
                             Lr2_Edit->text().toStdU16String(), J1_Edit->text().toStdU16String(),
                             J2_Edit->text().toStdU16String(),  Jc_Edit->text().toStdU16String()};
 
-    const Outcome outcome
-        = CalculateEffectiveLength(frameCase, base, texts, regionalDecimalSeparator());
+    const Outcome outcome = CalculateEffectiveLength(frameCase, base, texts,
+                                                     app::regionalDecimalSeparator().unicode());
     const QString text = QString::fromStdU16String(outcome.text);
     switch (outcome.kind) {
     case Outcome::Kind::MissingSection:

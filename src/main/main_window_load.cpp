@@ -4,10 +4,9 @@
 #include "main/main_window.h"
 
 #include "app/exceptions.h"
+#include "app/regional_settings.h"
 #include "main/section_grid.h"
 #include "sections/workbook_reader.h"
-
-#include <QLocale>
 
 namespace tarvel::ui {
 
@@ -18,8 +17,7 @@ void XLSImport(SectionGrid *grid, const char *fileName)
     sections::ReadResult result = sections::readWorkbookFile(fileName);
     if (!result.ok())
         throw app::Exception(QString::fromStdString(result.error));
-    const QString point = QLocale::system().decimalPoint();
-    grid->load(*result.sheet, point.isEmpty() ? U'.' : point.toUcs4().front());
+    grid->load(*result.sheet, app::regionalDecimalSeparator().unicode());
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#include "app/regional_settings.h"
+
+#include <QLocale>
+
+namespace tarvel::app {
+
+QChar regionalDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.front();
+}
+
+} // namespace tarvel::app
