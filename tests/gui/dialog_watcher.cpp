@@ -23,6 +23,16 @@ void DialogWatcher::answerNext(const QString &buttonOrKey)
     m_answers.append(buttonOrKey);
 }
 
+QString DialogWatcher::problems() const
+{
+    QStringList found;
+    for (const SeenDialog &dialog : m_unexpected)
+        found.append(u"unexpected dialog: "_s + dialog.text);
+    if (!m_answers.isEmpty())
+        found.append(u"dialogs expected but never shown: %1"_s.arg(m_answers.size()));
+    return found.join(u"; "_s);
+}
+
 void DialogWatcher::clear()
 {
     m_answers.clear();

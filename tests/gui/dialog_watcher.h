@@ -39,6 +39,8 @@ public:
     // Dialogs that came without being expected (they were closed by the watcher).
     const QList<SeenDialog> &unexpected() const { return m_unexpected; }
     int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
+    // Empty when every expected dialog came and no other did; else what went wrong.
+    QString problems() const;
     void clear();
 
 private:

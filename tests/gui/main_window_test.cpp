@@ -73,13 +73,10 @@ private Q_SLOTS:
     {
         // Everything goes first, so that a failure below cannot leak into the next test.
         m_form.reset();
-        const QList<tarvel::test::SeenDialog> unexpected = m_watcher->unexpected();
-        const int pending = m_watcher->pendingAnswers();
+        const QString problems = m_watcher->problems();
         m_watcher.reset();
         m_folder.reset();
-        for (const auto &dialog : unexpected)
-            QFAIL(qPrintable(u"unexpected dialog: "_s + dialog.text));
-        QCOMPARE(pending, 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     void controlsStandWhereTheTableSays()

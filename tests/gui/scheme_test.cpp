@@ -66,8 +66,8 @@ private Q_SLOTS:
     void init() { m_watcher = std::make_unique<DialogWatcher>(); }
     void cleanup()
     {
-        QVERIFY(m_watcher->unexpected().isEmpty());
-        QCOMPARE(m_watcher->pendingAnswers(), 0);
+        const QString problems = m_watcher->problems();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     void theFourSchemesFollowTheTwoControls()
