@@ -121,7 +121,8 @@ Outcome CalculateEffectiveLength(FrameCase frameCase, BaseCondition base, const 
     const double mu = math.Store(RoundToHundredths(v));
     if (math.Failed())
         return Failure(math.Fault());
-    return {Outcome::Kind::Result, FormatGeneral(mu, decimalSeparator), mu};
+    return {Outcome::Kind::Result, FormatGeneral(mu, decimalSeparator), mu, {}, n,
+            static_cast<double>(v)};
 }
 
 } // namespace tarvel::calculation

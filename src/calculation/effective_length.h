@@ -34,6 +34,10 @@ struct Outcome
     std::u16string text; // MissingSection: the prompt; Result: μ as shown; Error: the message
     double mu = 0; // Result only
     ErrorKind error {}; // Error only
+    // Result only: the stiffness ratio n and the factor before its rounding to hundredths, for
+    // checks made beside the standard's value (the exact stability solution, curves).
+    double n = 0;
+    double unroundedMu = 0;
 };
 
 // One press of the calculate button. The J fields that the case needs are checked for

@@ -288,5 +288,32 @@ TEST(EffectiveLengthTest, EachPressStandsOnItsOwn)
     EXPECT_EQ(after.text, u"2.11");
 }
 
+// A result also hands over n and the factor before rounding, which checks beside the standard's
+// value build on. Start lengths: Lc 600, Lr1 300, Lr2 400.
+TEST(EffectiveLengthTest, ResultCarriesTheStiffnessRatioAndTheUnroundedFactor)
+{
+    struct Row
+    {
+        FrameCase frameCase;
+        BaseCondition base;
+        FieldTexts texts;
+        double n;
+        double unroundedMu;
+    };
+    const Row rows[] = {
+        // (1000/300 + 1000/400)·600/1000 = 3.5
+        {kTwoBeams, kHinged, StartLengths(u"1000", u"1000", u"1000"), 3.5, 2.1057743740},
+        // 2510/400·600/3692, the HEA 200 column under HEA 180 beams without the left one
+        {kOneBeam, kFixed, StartLengths(u"", u"2510", u"3692"), 1.0197724810, 1.1671075334},
+    };
+    for (const Row &row : rows) {
+        const Outcome outcome = CalculateEffectiveLength(row.frameCase, row.base, row.texts, u'.');
+        ASSERT_EQ(outcome.kind, Outcome::Kind::Result);
+        EXPECT_NEAR(outcome.n, row.n, 1e-9);
+        EXPECT_NEAR(outcome.unroundedMu, row.unroundedMu, 1e-9);
+        EXPECT_NE(outcome.unroundedMu, outcome.mu);
+    }
+}
+
 } // namespace
 } // namespace tarvel::calculation
