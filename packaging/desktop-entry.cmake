@@ -1,12 +1,20 @@
-# Runs at install time: writes the desktop entry with the launcher's absolute path, under the
-# prefix actually installed to (also when `cmake --install --prefix` overrides it), and
-# installs it. In: TARVEL_DESKTOP_TEMPLATE, TARVEL_DESKTOP_WORK_FILE, TARVEL_LAUNCHER_DIR
-# (relative to the prefix), TARVEL_APPLICATIONS_DIR (relative to the prefix).
+# Runs at install time: writes the desktop entry with the launcher's and the data folder's
+# absolute paths, under the prefix actually installed to (also when `cmake --install --prefix`
+# overrides it), and installs it. In: TARVEL_DESKTOP_TEMPLATE, TARVEL_DESKTOP_WORK_DIR,
+# TARVEL_LAUNCHER_DIR, TARVEL_DATA_DIR, TARVEL_APPLICATIONS_DIR (the last three relative to the
+# prefix, or absolute).
 
-set(launcher "${CMAKE_INSTALL_PREFIX}/${TARVEL_LAUNCHER_DIR}/tarvel")
-if(IS_ABSOLUTE "${TARVEL_LAUNCHER_DIR}")
-  set(launcher "${TARVEL_LAUNCHER_DIR}/tarvel")
-endif()
+function(tarvel_installed_path out relative)
+  set(path "${CMAKE_INSTALL_PREFIX}/${relative}")
+  if(IS_ABSOLUTE "${relative}")
+    set(path "${relative}")
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+tarvel_installed_path(launcher "${TARVEL_LAUNCHER_DIR}/tarvel")
+tarvel_installed_path(data "${TARVEL_DATA_DIR}")
+tarvel_installed_path(applications "${TARVEL_APPLICATIONS_DIR}")
 
 # Exec takes a quoted argument: ", `, $ and \ are escaped inside the quotes and % is doubled;
 # then, as for every string value, each backslash is written twice.
@@ -19,10 +27,15 @@ string(REPLACE "%" "%%" argument "${argument}")
 set(TARVEL_DESKTOP_EXEC "\"${argument}\"")
 string(REPLACE "\\" "\\\\" TARVEL_DESKTOP_EXEC "${TARVEL_DESKTOP_EXEC}")
 string(REPLACE "\\" "\\\\" TARVEL_DESKTOP_TRY_EXEC "${launcher}")
+# Started from the menu, the program works in the installed data folder, whatever folder the
+# desktop starts programs in: a stray database.xls in the home folder is not taken for the
+# catalogue.
+string(REPLACE "\\" "\\\\" TARVEL_DESKTOP_PATH "${data}")
 
-configure_file("${TARVEL_DESKTOP_TEMPLATE}" "${TARVEL_DESKTOP_WORK_FILE}" @ONLY)
-set(applications "${TARVEL_APPLICATIONS_DIR}")
-if(NOT IS_ABSOLUTE "${applications}")
-  set(applications "${CMAKE_INSTALL_PREFIX}/${applications}")
-endif()
-file(INSTALL DESTINATION "${applications}" TYPE FILE FILES "${TARVEL_DESKTOP_WORK_FILE}")
+# Installs to different places (a package's staging tree, a test's prefix) may run at the same
+# time: each writes its own copy.
+string(MD5 destination "$ENV{DESTDIR}${applications}")
+get_filename_component(name "${TARVEL_DESKTOP_TEMPLATE}" NAME_WLE)
+set(entry "${TARVEL_DESKTOP_WORK_DIR}/${destination}/${name}")
+configure_file("${TARVEL_DESKTOP_TEMPLATE}" "${entry}" @ONLY)
+file(INSTALL DESTINATION "${applications}" TYPE FILE FILES "${entry}")

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need; only what is missing,
-# so running it again does nothing. Run as root (or with sudo).
+# Installs the Debian packages that building, packaging (dpkg-dev and file for `cpack -G DEB`),
+# running and testing need; only what is missing, so running it again does nothing. Run as root
+# (or with sudo).
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-wine fonts-dejavu-core
+  dpkg-dev file
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libfreexl-dev
     xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi clang clang-format libclang-rt-14-dev
+    lintian appstream desktop-file-utils man-db
   )
 fi
 
