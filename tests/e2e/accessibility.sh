@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Starts the real program in a fresh folder with the catalogue, with Qt's accessibility bridge
 # on a private session bus, and lets accessibility.py read and drive it; the program must end
-# with code 0 through its exit confirmation. Usage: accessibility.sh TARVEL_BINARY DATA_DIR
-# (run inside xvfb-run and dbus-run-session).
+# with code 0 through its exit confirmation. Usage: accessibility.sh TARVEL_BINARY [DATA_DIR]
+# (run inside xvfb-run and dbus-run-session). Without DATA_DIR the folder stays empty, for an
+# installed launcher that finds its own catalogue.
 set -euo pipefail
 . "$(dirname "$0")/wait_for_exit.sh"
 binary=$1
-data=$2
+data=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$data"/database.xls "$work"/
+if [ -n "$data" ]; then
+  cp "$data"/database.xls "$work"/
+fi
 cd "$work"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The accessibility bus is up before the program looks for it, as on a desktop.
