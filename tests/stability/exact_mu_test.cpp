@@ -80,59 +80,48 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckValue {"FixedLargestC", Base::Fixed, kLargest, 1}),
     RowName());
 
-// An MPFR number that frees itself.
-class Real
-{
-public:
-    Real() { mpfr_init2(m_value, 160); }
-    ~Real() { mpfr_clear(m_value); }
-    Real(const Real &) = delete;
-    Real &operator=(const Real &) = delete;
-    mpfr_ptr get() { return m_value; }
-
-private:
-    mpfr_t m_value;
-};
-
 // μ by plain bisection of the buckling equation as written, in 160-bit arithmetic. The hinged
 // root lies below √c (tan v > v) and, for c ≤ 1, above 0.8·√c (tan v ≤ v·tan 1); for c > 1 it
 // lies above 0.8. The fixed root lies in (π/2, π).
 double ReferenceMu(Base base, double c)
 {
-    Real lo, hi, v, s, co, f, pi;
-    mpfr_const_pi(pi.get(), MPFR_RNDN);
+    mpfr_t lo, hi, v, s, co, f, pi;
+    mpfr_inits2(160, lo, hi, v, s, co, f, pi, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(pi, MPFR_RNDN);
     if (base == Base::Hinged) {
-        mpfr_set_d(hi.get(), c, MPFR_RNDN);
-        mpfr_sqrt(hi.get(), hi.get(), MPFR_RNDN);
-        mpfr_div_ui(lo.get(), pi.get(), 2, MPFR_RNDN);
-        mpfr_min(hi.get(), hi.get(), lo.get(), MPFR_RNDN);
+        mpfr_set_d(hi, c, MPFR_RNDN);
+        mpfr_sqrt(hi, hi, MPFR_RNDN);
+        mpfr_div_ui(lo, pi, 2, MPFR_RNDN);
+        mpfr_min(hi, hi, lo, MPFR_RNDN);
         if (c <= 1)
-            mpfr_mul_d(lo.get(), hi.get(), 0.8, MPFR_RNDN);
+            mpfr_mul_d(lo, hi, 0.8, MPFR_RNDN);
         else
-            mpfr_set_d(lo.get(), 0.8, MPFR_RNDN);
+            mpfr_set_d(lo, 0.8, MPFR_RNDN);
     } else {
-        mpfr_div_ui(lo.get(), pi.get(), 2, MPFR_RNDN);
-        mpfr_set(hi.get(), pi.get(), MPFR_RNDN);
+        mpfr_div_ui(lo, pi, 2, MPFR_RNDN);
+        mpfr_set(hi, pi, MPFR_RNDN);
     }
     for (int step = 0; step < 180; ++step) {
-        mpfr_add(v.get(), lo.get(), hi.get(), MPFR_RNDN);
-        mpfr_div_ui(v.get(), v.get(), 2, MPFR_RNDN);
-        mpfr_sin_cos(s.get(), co.get(), v.get(), MPFR_RNDN);
+        mpfr_add(v, lo, hi, MPFR_RNDN);
+        mpfr_div_ui(v, v, 2, MPFR_RNDN);
+        mpfr_sin_cos(s, co, v, MPFR_RNDN);
         // f rises through the root: v·sin v − c·cos v, or −(v·cos v + c·sin v).
         if (base == Base::Hinged) {
-            mpfr_mul(f.get(), v.get(), s.get(), MPFR_RNDN);
-            mpfr_mul_d(co.get(), co.get(), c, MPFR_RNDN);
-            mpfr_sub(f.get(), f.get(), co.get(), MPFR_RNDN);
+            mpfr_mul(f, v, s, MPFR_RNDN);
+            mpfr_mul_d(co, co, c, MPFR_RNDN);
+            mpfr_sub(f, f, co, MPFR_RNDN);
         } else {
-            mpfr_mul(f.get(), v.get(), co.get(), MPFR_RNDN);
-            mpfr_mul_d(s.get(), s.get(), c, MPFR_RNDN);
-            mpfr_add(f.get(), f.get(), s.get(), MPFR_RNDN);
-            mpfr_neg(f.get(), f.get(), MPFR_RNDN);
+            mpfr_mul(f, v, co, MPFR_RNDN);
+            mpfr_mul_d(s, s, c, MPFR_RNDN);
+            mpfr_add(f, f, s, MPFR_RNDN);
+            mpfr_neg(f, f, MPFR_RNDN);
         }
-        mpfr_set(mpfr_sgn(f.get()) < 0 ? lo.get() : hi.get(), v.get(), MPFR_RNDN);
+        mpfr_set(mpfr_sgn(f) < 0 ? lo : hi, v, MPFR_RNDN);
     }
-    mpfr_div(v.get(), pi.get(), v.get(), MPFR_RNDN);
-    return mpfr_get_d(v.get(), MPFR_RNDN);
+    mpfr_div(v, pi, v, MPFR_RNDN);
+    const double mu = mpfr_get_d(v, MPFR_RNDN);
+    mpfr_clears(lo, hi, v, s, co, f, pi, static_cast<mpfr_ptr>(nullptr));
+    return mu;
 }
 
 TEST(ExactMuSweep, MatchesAHighPrecisionBisectionAndFallsAsTheRestraintGrows)
