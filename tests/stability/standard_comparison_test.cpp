@@ -93,8 +93,8 @@ std::u16string Text(double value)
     return {digits.begin(), digits.end()};
 }
 
-// The window's press rounds the standard's factor to hundredths; the unrounded formula here
-// must round to it, and the exact factor must sit where the sweeps put it.
+// The window's press and the formula here must see the same n and the same unrounded factor,
+// the press's hundredths must round it, and the exact factor must sit where the sweeps put it.
 TEST_P(PressTest, TheWindowsFactorIsTheStandardFormulaRounded)
 {
     const Press &p = GetParam();
@@ -118,6 +118,8 @@ TEST_P(PressTest, TheWindowsFactorIsTheStandardFormulaRounded)
     const std::span<const Member> beams
         = twoBeams ? std::span<const Member>(both) : std::span<const Member>(both).last(1);
     const double n = exactMu(p.base, FarEnd::Roller, p.column, beams).c / 3;
+    EXPECT_NEAR(outcome.n, n, 1e-15 * n);
+    EXPECT_NEAR(outcome.unroundedMu, standardMu(p.base, outcome.n), 1e-15 * outcome.unroundedMu);
     EXPECT_NEAR(outcome.mu, standardMu(p.base, n), 0.005 + 1e-12);
 
     const double continuous = exactMu(p.base, FarEnd::Continuous, p.column, beams).mu;
