@@ -1,7 +1,7 @@
 # `cmake --install` lays the program out as a Linux desktop finds it, and the Debian package
 # (cmake/Package.cmake) holds the same under /usr:
 #   bin/tarvel                                  launcher: starts the program in its working folder
-#   bin/tarvel-mu                               the command-line check (installed by its target)
+#   bin/tarvel-mu                               the command line: mu of a frame or a CSV batch
 #   libexec/tarvel/tarvel                       the program itself
 #   share/tarvel/data/                          database.xls and the scheme pictures n*.bmp
 #   share/applications/bg.tarvel.Tarvel.desktop the menu entry
@@ -30,6 +30,14 @@ if(NOT UNIX)
 endif()
 
 install(TARGETS tarvel RUNTIME DESTINATION ${TARVEL_INSTALL_PROGRAM_DIR})
+
+# The command tarvel-mu runs from anywhere and finds the catalogue relative to itself.
+if(TARGET tarvel_mu)
+  install(TARGETS tarvel_mu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  file(RELATIVE_PATH TARVEL_MU_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR}
+       ${CMAKE_INSTALL_PREFIX}/${TARVEL_INSTALL_DATA_DIR})
+  target_compile_definitions(tarvel_mu PRIVATE TARVEL_MU_DATA_DIR="${TARVEL_MU_TO_DATA}")
+endif()
 
 # Whatever of the catalogue and the scheme pictures the data folder holds.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/

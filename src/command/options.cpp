@@ -1,0 +1,209 @@
+#include "command/options.h"
+
+#include "command/text_encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace tarvel::command {
+
+namespace {
+
+constexpr std::array<std::string_view, 17> kValued {"--base",
+                                                    "--far-end",
+                                                    "--jc",
+                                                    "--column",
+                                                    "--column-axis",
+                                                    "--lc",
+                                                    "--j2",
+                                                    "--right-beam",
+                                                    "--right-beam-axis",
+                                                    "--lr2",
+                                                    "--j1",
+                                                    "--left-beam",
+                                                    "--left-beam-axis",
+                                                    "--lr1",
+                                                    "--catalogue",
+                                                    "--decimal-separator",
+                                                    "--csv"};
+constexpr std::array<std::string_view, 4> kFlags {"--json", "--help", "-h", "--version"};
+
+// The options of the frame itself, refused beside --csv.
+constexpr std::array<std::string_view, 15> kFrameOptions {"--base",
+                                                          "--far-end",
+                                                          "--jc",
+                                                          "--column",
+                                                          "--column-axis",
+                                                          "--lc",
+                                                          "--j2",
+                                                          "--right-beam",
+                                                          "--right-beam-axis",
+                                                          "--lr2",
+                                                          "--j1",
+                                                          "--left-beam",
+                                                          "--left-beam-axis",
+                                                          "--lr1",
+                                                          "--json"};
+
+bool isOneOf(std::string_view word, std::span<const std::string_view> list)
+{
+    return std::ranges::find(list, word) != list.end();
+}
+
+using Given = std::map<std::string_view, std::string, std::less<>>;
+
+// The names of one member's options.
+struct MemberOptions
+{
+    std::string_view j, section, axis, length;
+};
+
+std::optional<std::string> memberFrom(const Given &given, const MemberOptions &names,
+                                      MemberInput &member)
+{
+    const auto j = given.find(names.j);
+    const auto section = given.find(names.section);
+    const auto axis = given.find(names.axis);
+    const auto length = given.find(names.length);
+    if (j != given.end() && section != given.end())
+        return "give either " + std::string(names.j) + " or " + std::string(names.section)
+            + ", not both";
+    if (j == given.end() && section == given.end())
+        return "missing " + std::string(names.j) + " J or " + std::string(names.section)
+            + " SECTION";
+    if (axis != given.end() && section == given.end())
+        return std::string(names.axis) + " goes with " + std::string(names.section);
+    if (length == given.end())
+        return "missing " + std::string(names.length) + " L";
+    if (axis != given.end()) {
+        const std::optional<Axis> parsed = parseAxis(axis->second);
+        if (!parsed)
+            return std::string(names.axis) + " must be x or y, not '" + axis->second + "'";
+        member.axis = *parsed;
+    }
+    if (j != given.end())
+        member.j = j->second;
+    else
+        member.section = section->second;
+    member.length = length->second;
+    return std::nullopt;
+}
+
+// A decimal separator that the number syntax can tell from the rest of a number.
+std::optional<char16_t> separatorFrom(std::string_view text)
+{
+    const char32_t c = singleCodePoint(text);
+    if (c > 0xFFFD || c < 0x20 || c == 0x7F || (c >= '0' && c <= '9') || c == '+' || c == '-'
+        || c == 'e' || c == 'E' || c == ' ' || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
+    return static_cast<char16_t>(c);
+}
+
+std::optional<std::string> frameFrom(const Given &given, FrameInput &frame)
+{
+    if (const auto base = given.find("--base"); base != given.end()) {
+        const std::optional<stability::Base> parsed = parseBase(base->second);
+        if (!parsed)
+            return "--base must be hinged or fixed, not '" + base->second + "'";
+        frame.base = *parsed;
+    }
+    if (const auto farEnd = given.find("--far-end"); farEnd != given.end()) {
+        const std::optional<stability::FarEnd> parsed = parseFarEnd(farEnd->second);
+        if (!parsed)
+            return "--far-end must be roller, continuous or fixed, not '" + farEnd->second + "'";
+        frame.farEnd = *parsed;
+    }
+    if (auto error = memberFrom(given, {"--jc", "--column", "--column-axis", "--lc"}, frame.column))
+        return error;
+    if (auto error
+        = memberFrom(given, {"--j2", "--right-beam", "--right-beam-axis", "--lr2"}, frame.right))
+        return error;
+    const MemberOptions left {"--j1", "--left-beam", "--left-beam-axis", "--lr1"};
+    if (given.contains(left.j) || given.contains(left.section) || given.contains(left.axis)
+        || given.contains(left.length)) {
+        frame.left.emplace();
+        if (auto error = memberFrom(given, left, *frame.left))
+            return error;
+    }
+    return std::nullopt;
+}
+
+ParsedOptions usage(std::string error)
+{
+    return {std::nullopt, std::move(error)};
+}
+
+} // namespace
+
+ParsedOptions parseOptions(std::span<const std::string_view> arguments)
+{
+    Given given;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        std::string_view name = arguments[k];
+        std::optional<std::string_view> value;
+        if (name.starts_with("--")) {
+            if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+                value = name.substr(equals + 1);
+                name = name.substr(0, equals);
+            }
+        }
+        if (isOneOf(name, kFlags)) {
+            if (value)
+                return usage("option " + std::string(name) + " takes no value");
+        } else if (isOneOf(name, kValued)) {
+            if (!value) {
+                if (k + 1 == arguments.size())
+                    return usage("option " + std::string(name) + " needs a value");
+                value = arguments[++k];
+            }
+        } else if (name.starts_with('-')) {
+            return usage("unknown option '" + std::string(name) + "'");
+        } else {
+            return usage("unexpected argument '" + std::string(name) + "'");
+        }
+        if (name == "-h")
+            name = "--help";
+        if (!given.emplace(name, std::string(value.value_or(""))).second)
+            return usage("option " + std::string(name) + " is given twice");
+    }
+
+    Options options;
+    if (given.contains("--help"))
+        return {options, {}};
+    if (given.contains("--version")) {
+        options.mode = Options::Mode::Version;
+        return {options, {}};
+    }
+    if (const auto catalogue = given.find("--catalogue"); catalogue != given.end())
+        options.catalogue = catalogue->second;
+    if (const auto separator = given.find("--decimal-separator"); separator != given.end()) {
+        options.decimalSeparator = separatorFrom(separator->second);
+        if (!options.decimalSeparator)
+            return usage("--decimal-separator takes one character other than a digit, a sign, "
+                         "E, e or a space, not '"
+                         + separator->second + "'");
+    }
+
+    if (const auto csv = given.find("--csv"); csv != given.end()) {
+        for (std::string_view option : kFrameOptions) {
+            if (given.contains(option))
+                return usage(std::string(option) + " does not go with --csv");
+        }
+        if (csv->second.empty())
+            return usage("--csv needs a file name, or - for standard input");
+        options.mode = Options::Mode::Batch;
+        options.csvFile = csv->second;
+        return {options, {}};
+    }
+
+    if (given.empty())
+        return usage("no frame given");
+    options.mode = Options::Mode::Frame;
+    options.json = given.contains("--json");
+    if (auto error = frameFrom(given, options.frame))
+        return usage(std::move(*error));
+    return {options, {}};
+}
+
+} // namespace tarvel::command

@@ -1,0 +1,203 @@
+// Batches through the whole path, from CSV text to result CSV, with the committed catalogue:
+// every row's numbers and the window's messages, the layouts spreadsheets write, and inputs
+// that are no batch at all.
+
+#include "command/batch.h"
+#include "command/csv.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tarvel::command {
+namespace {
+
+const std::string kCatalogue = std::string(TARVEL_DATA_DIR) + "/database.xls";
+
+struct Ran
+{
+    std::string out, err;
+    BatchSummary summary;
+    std::vector<std::map<std::string, std::string>> rows; // by output column
+};
+
+Ran run(const std::string &csv, char16_t separator = u'.',
+        const std::string &catalogue = kCatalogue)
+{
+    std::stringbuf in(csv);
+    std::ostringstream out, err;
+    CatalogueSource source(catalogue, {}, separator);
+    Ran ran;
+    ran.summary = runBatch(in, out, err, source, separator);
+    ran.out = out.str();
+    ran.err = err.str();
+    std::stringbuf back(ran.out);
+    CsvReader reader(back);
+    std::vector<std::string> header, fields;
+    reader.next(header);
+    while (reader.next(fields) == CsvReader::Status::Record) {
+        auto &row = ran.rows.emplace_back();
+        for (std::size_t k = 0; k < header.size() && k < fields.size(); ++k)
+            row[header[k]] = fields[k];
+    }
+    return ran;
+}
+
+double number(const std::string &text)
+{
+    std::size_t used = 0;
+    const double value = std::stod(text, &used);
+    EXPECT_EQ(used, text.size()) << text;
+    return value;
+}
+
+TEST(Batch, EachRowItsResultOrTheWindowsMessage)
+{
+    const Ran ran
+        = run("name,base,far_end,lc,jc,column,column_axis,lr1,j1,left_beam,lr2,j2,right_beam\n"
+              "one beam,,,600,1000,,,,,,400,1000,\n"
+              "two beams,fixed,,600,1000,,,300,1000,,400,1000,\n"
+              "not a number,,,600,abc,,,,,,400,1000,\n"
+              "no J,,,600,,,,,,,400,1000,\n"
+              "zero Jc,,,600,0,,,,,,400,1000,\n"
+              "catalogue y,,,600,,HEB 200,y,,,,400,1000,\n"
+              "unknown section,,,600,,HEB 999,,,,,400,1000,\n"
+              "J and section,,,600,1000,HEB 200,,,,,400,1000,\n"
+              "bad base,pinned,,600,1000,,,,,,400,1000,\n"
+              "negative n,,,600,1000,,,,,,400,-1000,\n");
+    ASSERT_EQ(ran.rows.size(), 10u) << ran.out;
+    EXPECT_EQ(ran.summary.rows, 10u);
+    EXPECT_EQ(ran.summary.failed, 7u);
+    EXPECT_TRUE(ran.summary.readable);
+
+    const auto row = [&](const char *name) {
+        for (const auto &r : ran.rows) {
+            if (r.at("name") == name)
+                return r;
+        }
+        ADD_FAILURE() << name;
+        return std::map<std::string, std::string> {};
+    };
+    // The spec's worked examples: n 1.5 gives 2.24 (hinged), n 3.5 gives 1.06 (fixed).
+    EXPECT_EQ(row("one beam").at("n"), "1.5");
+    EXPECT_EQ(row("one beam").at("mu_text"), "2.24");
+    EXPECT_EQ(row("one beam").at("error"), "");
+    EXPECT_NEAR(number(row("one beam").at("mu")), 2.239047, 1e-6);
+    EXPECT_GT(number(row("one beam").at("mu_exact")), 2);
+    EXPECT_EQ(row("two beams").at("n"), "3.5");
+    EXPECT_EQ(row("two beams").at("mu_text"), "1.06");
+    // HEB 200 has Jy 2003: n = (1000/400)/(2003/600).
+    EXPECT_NEAR(number(row("catalogue y").at("n")), (1000.0 / 400) / (2003.0 / 600), 1e-15);
+
+    EXPECT_EQ(row("not a number").at("error"), "'abc' is not a valid floating point value");
+    EXPECT_EQ(row("not a number").at("n"), "");
+    EXPECT_EQ(row("no J").at("error"), "Изберете сечение!");
+    EXPECT_EQ(row("zero Jc").at("error"), "Floating point division by zero");
+    EXPECT_EQ(row("unknown section").at("error"),
+              "Section 'HEB 999' is not in the catalogue " + kCatalogue);
+    EXPECT_EQ(row("J and section").at("error"), "give either jc or column, not both");
+    EXPECT_EQ(row("bad base").at("error"), "base must be hinged or fixed, not 'pinned'");
+    // The standard's value exists for n = -1.5 (the window shows 1.73); the exact one does not.
+    EXPECT_EQ(row("negative n").at("mu_text"), "1.73");
+    EXPECT_EQ(row("negative n").at("mu_exact"), "");
+    EXPECT_NE(row("negative n").at("error"), "");
+}
+
+// n = 1 makes c = α: the exact values of the check table (c = 3 for rollers, 6 for continuous
+// beams), computed independently of this program.
+TEST(Batch, FarEndsGiveTheExactValuesOfTheCheckTable)
+{
+    const Ran ran = run("base,far_end,lc,jc,lr2,j2\n"
+                        "hinged,roller,600,1000,600,1000\n"
+                        "hinged,continuous,600,1000,600,1000\n"
+                        "fixed,,600,1000,600,1000\n"
+                        "FIXED,Continuous,600,1000,600,1000\n");
+    ASSERT_EQ(ran.rows.size(), 4u);
+    const double expected[] = {2.63455, 2.32788, 1.27934, 1.15650};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(ran.rows[k].at("n"), "1");
+        const double exact = number(ran.rows[k].at("mu_exact"));
+        EXPECT_NEAR(exact, expected[k], 5e-6) << k;
+        EXPECT_NEAR(number(ran.rows[k].at("difference")),
+                    (number(ran.rows[k].at("mu")) - exact) / exact, 1e-12);
+    }
+}
+
+TEST(Batch, DecimalCommaWithSemicolonsOrQuotes)
+{
+    Ran ran = run("lc;jc;lr2;j2\n600,0;1000;400;1000\n", u',');
+    ASSERT_EQ(ran.rows.size(), 1u) << ran.out;
+    EXPECT_EQ(ran.rows[0].at("mu_text"), "2,24");
+    EXPECT_EQ(ran.rows[0].at("n"), "1,5");
+    EXPECT_EQ(ran.out.substr(0, ran.out.find('\n')),
+              "lc;jc;lr2;j2;n;mu;mu_text;mu_exact;difference;error");
+
+    // Unquoted under commas, 600,5 splits and would shift every later field: refused.
+    ran = run("lc,jc,lr2,j2\n\"600,0\",1000,400,1000\n600,0,1000,400,1000\n", u',');
+    ASSERT_EQ(ran.rows.size(), 2u);
+    EXPECT_EQ(ran.rows[0].at("mu_text"), "2,24");
+    EXPECT_EQ(ran.rows[0].at("lc"), "600,0");
+    EXPECT_EQ(ran.rows[1].at("mu_text"), "");
+    EXPECT_NE(ran.rows[1].at("error").find("the row has 5 fields but the header 4"),
+              std::string::npos);
+    // A point is no number under a decimal comma, as in the window.
+    ran = run("lc;jc;lr2;j2\n600.0;1000;400;1000\n", u',');
+    EXPECT_EQ(ran.rows.at(0).at("error"), "'600.0' is not a valid floating point value");
+}
+
+TEST(Batch, KeepsTheInputsFormAndTakesItsOwnOutputBack)
+{
+    const std::string first = run("\xEF\xBB\xBF"
+                                  "lc,jc,lr2,j2\r\n600,1000,400,1000\r\n\r\n"
+                                  "600,1000,400\r\n")
+                                  .out;
+    EXPECT_EQ(first.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(first.find("lc,jc,lr2,j2,n,mu,mu_text,mu_exact,difference,error\r\n"),
+              std::string::npos);
+    const Ran again = run(first);
+    EXPECT_EQ(again.out, first); // the old result columns are replaced, not added again
+    ASSERT_EQ(again.rows.size(), 3u);
+    EXPECT_EQ(again.rows[1].at("error"), ""); // the blank line went through as a blank row
+    EXPECT_EQ(again.rows[2].at("error"), "Изберете сечение!"); // no j2, as an empty J field
+    EXPECT_EQ(again.summary.rows, 2u);
+}
+
+TEST(Batch, InputsThatAreNoBatch)
+{
+    Ran ran = run("");
+    EXPECT_TRUE(ran.summary.readable);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.summary.rows, 0u);
+
+    ran = run("HEA 100,349.2,133.8\nHEA 120,606.2,230.9\n");
+    EXPECT_FALSE(ran.summary.readable);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_NE(ran.err.find("the first row is no header"), std::string::npos);
+
+    ran = run("lc,jc,LC\n");
+    EXPECT_FALSE(ran.summary.readable);
+    EXPECT_NE(ran.err.find("the column 'lc' appears twice"), std::string::npos);
+
+    ran = run("lc,jc,lr2,j2\n600,1000,400,1000\n\"open,1\n");
+    EXPECT_FALSE(ran.summary.readable);
+    EXPECT_EQ(ran.rows.size(), 1u); // what came before went out
+    EXPECT_NE(ran.err.find("never closed"), std::string::npos);
+}
+
+TEST(Batch, ACatalogueThatCannotBeReadFailsOnlyTheRowsThatNeedIt)
+{
+    const std::string missing = std::string(TARVEL_DATA_DIR) + "/no such catalogue.xls";
+    const Ran ran
+        = run("lc,column,lr2,j2,jc\n600,HEB 200,400,1000,\n600,,400,1000,1000\n", u'.', missing);
+    ASSERT_EQ(ran.rows.size(), 2u);
+    EXPECT_EQ(ran.rows[0].at("error").rfind("Cannot open file \"", 0), 0u)
+        << ran.rows[0].at("error");
+    EXPECT_EQ(ran.rows[1].at("mu_text"), "2.24");
+}
+
+} // namespace
+} // namespace tarvel::command

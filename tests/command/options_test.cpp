@@ -1,0 +1,152 @@
+// The command line: what each form of it asks for, and a one-line reason for each that makes no
+// sense.
+
+#include "command/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvel::command {
+namespace {
+
+ParsedOptions parse(std::vector<std::string_view> arguments)
+{
+    return parseOptions(arguments);
+}
+
+TEST(Options, OneBeamFrameWithDefaults)
+{
+    const ParsedOptions parsed
+        = parse({"--jc", "1000", "--lc", "600", "--j2", "-1000", "--lr2", "400"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const Options &options = *parsed.options;
+    EXPECT_EQ(options.mode, Options::Mode::Frame);
+    EXPECT_FALSE(options.json);
+    EXPECT_EQ(options.frame.base, stability::Base::Hinged);
+    EXPECT_EQ(options.frame.farEnd, stability::FarEnd::Roller);
+    EXPECT_EQ(options.frame.column.j, "1000");
+    EXPECT_EQ(options.frame.column.length, "600");
+    EXPECT_EQ(options.frame.right.j, "-1000"); // a value that looks like an option is a value
+    EXPECT_FALSE(options.frame.left);
+    EXPECT_FALSE(options.decimalSeparator);
+}
+
+TEST(Options, TwoBeamsFromTheCatalogueWithEqualsSigns)
+{
+    const ParsedOptions parsed = parse({"--base=FIXED",
+                                        "--far-end",
+                                        "continuous",
+                                        "--column",
+                                        "HEB 200",
+                                        "--column-axis",
+                                        "y",
+                                        "--lc",
+                                        "600",
+                                        "--right-beam=IPE 300",
+                                        "--lr2",
+                                        "1200",
+                                        "--left-beam",
+                                        "IPE 80",
+                                        "--left-beam-axis=X",
+                                        "--lr1",
+                                        "",
+                                        "--json",
+                                        "--decimal-separator",
+                                        ",",
+                                        "--catalogue",
+                                        "my.xls"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const Options &options = *parsed.options;
+    EXPECT_EQ(options.frame.base, stability::Base::Fixed);
+    EXPECT_EQ(options.frame.farEnd, stability::FarEnd::Continuous);
+    EXPECT_EQ(options.frame.column.section, "HEB 200");
+    EXPECT_EQ(options.frame.column.axis, Axis::Y);
+    EXPECT_EQ(options.frame.right.section, "IPE 300");
+    ASSERT_TRUE(options.frame.left);
+    EXPECT_EQ(options.frame.left->section, "IPE 80");
+    EXPECT_EQ(options.frame.left->axis, Axis::X);
+    EXPECT_EQ(options.frame.left->length, ""); // left to the calculation to refuse
+    EXPECT_TRUE(options.json);
+    EXPECT_EQ(options.decimalSeparator, u',');
+    EXPECT_EQ(options.catalogue, "my.xls");
+}
+
+TEST(Options, BatchHelpAndVersion)
+{
+    ParsedOptions parsed = parse({"--csv", "-", "--decimal-separator", "\xD9\xAB"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->mode, Options::Mode::Batch);
+    EXPECT_EQ(parsed.options->csvFile, "-");
+    EXPECT_EQ(parsed.options->decimalSeparator, u'\u066B');
+
+    parsed = parse({"--lc", "600", "--version", "--help"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->mode, Options::Mode::Help);
+    parsed = parse({"--version"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->mode, Options::Mode::Version);
+}
+
+TEST(Options, UsageErrors)
+{
+    const std::vector<std::string_view> frame {"--jc", "1", "--lc", "2", "--j2", "3", "--lr2", "4"};
+    const auto with = [&](std::vector<std::string_view> more) {
+        std::vector<std::string_view> all = frame;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string_view> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases {
+        {"nothing", {}, "no frame given"},
+        {"unknown option", with({"--jx", "1"}), "unknown option '--jx'"},
+        {"stray word", with({"HEB"}), "unexpected argument 'HEB'"},
+        {"value missing at the end", with({"--base"}), "option --base needs a value"},
+        {"flag with a value", with({"--json=yes"}), "option --json takes no value"},
+        {"given twice", with({"--lc", "5"}), "option --lc is given twice"},
+        {"J and section", with({"--column", "HEB 200"}), "give either --jc or --column, not both"},
+        {"no column",
+         {"--lc", "2", "--j2", "3", "--lr2", "4"},
+         "missing --jc J or --column SECTION"},
+        {"no right beam length", {"--jc", "1", "--lc", "2", "--j2", "3"}, "missing --lr2 L"},
+        {"axis without section", with({"--right-beam-axis", "y"}),
+         "--right-beam-axis goes with --right-beam"},
+        {"bad axis",
+         {"--column", "HEB 200", "--column-axis", "z", "--lc", "2", "--j2", "3", "--lr2", "4"},
+         "--column-axis must be x or y, not 'z'"},
+        {"bad base", with({"--base", "pinned"}), "--base must be hinged or fixed, not 'pinned'"},
+        {"bad far end", with({"--far-end", "free"}),
+         "--far-end must be roller, continuous or fixed, not 'free'"},
+        {"half a left beam", with({"--lr1", "300"}), "missing --j1 J or --left-beam SECTION"},
+        {"frame options beside a batch",
+         {"--csv", "a.csv", "--json"},
+         "--json does not go with --csv"},
+        {"batch without a file", {"--csv="}, "--csv needs a file name, or - for standard input"},
+    };
+    for (const Case &c : cases) {
+        const ParsedOptions parsed = parseOptions(c.arguments);
+        EXPECT_FALSE(parsed.options) << c.name;
+        EXPECT_EQ(parsed.error, c.error) << c.name;
+    }
+}
+
+TEST(Options, DecimalSeparatorMustBeOneCharacterThatNumbersCanTellApart)
+{
+    for (std::string_view bad : {"", "..", "5", "-", "e", " ", "\t", "\xFF", "\xF0\x9F\x98\x80"}) {
+        const ParsedOptions parsed = parse({"--csv", "-", "--decimal-separator", bad});
+        EXPECT_FALSE(parsed.options) << "'" << bad << "'";
+    }
+    for (std::string_view good : {".", ",", "'", "\xC2\xB7"}) {
+        const ParsedOptions parsed = parse({"--csv", "-", "--decimal-separator", good});
+        EXPECT_TRUE(parsed.options) << "'" << good << "' " << parsed.error;
+    }
+}
+
+} // namespace
+} // namespace tarvel::command
