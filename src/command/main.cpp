@@ -38,6 +38,7 @@ int main(int argc, char *argv[])
     environment.decimalSeparator = regionalDecimalSeparator();
     environment.installedCatalogue = programFile(argc > 0 ? argv[0] : nullptr).parent_path()
         / TARVEL_MU_DATA_DIR / "database.xls";
+    environment.installedCatalogue = environment.installedCatalogue.lexically_normal();
     environment.version = TARVEL_MU_VERSION;
     return tarvel::command::runCommand(arguments, environment, std::cin, std::cout, std::cerr);
 }

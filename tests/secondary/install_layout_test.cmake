@@ -17,7 +17,7 @@ endif()
 
 # The layout.
 set(desktop_entry share/applications/bg.tarvel.Tarvel.desktop)
-foreach(file bin/tarvel libexec/tarvel/tarvel ${desktop_entry}
+foreach(file bin/tarvel bin/tarvel-mu libexec/tarvel/tarvel ${desktop_entry}
              share/icons/hicolor/16x16/apps/tarvel.png share/icons/hicolor/32x32/apps/tarvel.png
              share/icons/hicolor/48x48/apps/tarvel.png share/icons/hicolor/scalable/apps/tarvel.svg
              share/metainfo/bg.tarvel.Tarvel.metainfo.xml share/man/man1/tarvel.1.gz
@@ -108,3 +108,12 @@ expect_data_folder("${WORK_DIR}/elsewhere/bin/relative" "${prefix}" "relative li
 
 file(RENAME "${prefix}" "${WORK_DIR}/moved")
 expect_data_folder("${WORK_DIR}/moved/bin/tarvel" "${WORK_DIR}/moved" "moved tree")
+
+# tarvel-mu finds the installed catalogue relative to itself, from a folder without one.
+execute_process(COMMAND "${WORK_DIR}/moved/bin/tarvel-mu" --column "HEB 200" --lc 600
+                        --right-beam "IPE 300" --lr2 1200 --json
+                WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+                ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "\"mu_text\":\"2[.,]46\"")
+  message(SEND_ERROR "tarvel-mu in the moved tree (exit ${result}): ${output}")
+endif()
