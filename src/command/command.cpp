@@ -82,9 +82,15 @@ int runCommand(std::span<const std::string_view> arguments, const Environment &e
     const char16_t decimalSeparator
         = options.decimalSeparator.value_or(environment.decimalSeparator);
     CatalogueSource catalogue(options.catalogue, environment.installedCatalogue, decimalSeparator);
-    if (options.mode == Options::Mode::Frame)
-        return runFrame(options, catalogue, decimalSeparator, out, err);
-    return runCsv(options, catalogue, decimalSeparator, in, out, err);
+    int status = options.mode == Options::Mode::Frame
+        ? runFrame(options, catalogue, decimalSeparator, out, err)
+        : runCsv(options, catalogue, decimalSeparator, in, out, err);
+    // A result that never arrived (a full disk, a closed pipe) is no success.
+    if (!out.flush()) {
+        err << "tarvel-mu: the output could not be written\n";
+        status = FrameError;
+    }
+    return status;
 }
 
 } // namespace tarvel::command

@@ -53,6 +53,7 @@ Exit status:
   1  a frame, or any row of a batch, had an error: the message goes to standard error, or to
      the row's error column. This includes a frame whose n is not positive: the standard's mu
      is given, but the exact value is not defined there, and the check could not be made.
+     Also a CSV that cannot be read to its end, or output that cannot be written.
   2  a usage error: unknown option, a needed member missing
 )";
 

@@ -10,41 +10,17 @@ namespace tarvel::command {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kValued {"--base",
-                                                    "--far-end",
-                                                    "--jc",
-                                                    "--column",
-                                                    "--column-axis",
-                                                    "--lc",
-                                                    "--j2",
-                                                    "--right-beam",
-                                                    "--right-beam-axis",
-                                                    "--lr2",
-                                                    "--j1",
-                                                    "--left-beam",
-                                                    "--left-beam-axis",
-                                                    "--lr1",
-                                                    "--catalogue",
-                                                    "--decimal-separator",
-                                                    "--csv"};
+// The options that describe the frame, each with a value; refused beside --csv, as --json is.
+// clang-format off
+constexpr std::array<std::string_view, 14> kFrameOptions {
+    "--base", "--far-end",
+    "--jc", "--column", "--column-axis", "--lc",
+    "--j2", "--right-beam", "--right-beam-axis", "--lr2",
+    "--j1", "--left-beam", "--left-beam-axis", "--lr1"};
+// clang-format on
+constexpr std::array<std::string_view, 3> kOtherValued {"--catalogue", "--decimal-separator",
+                                                        "--csv"};
 constexpr std::array<std::string_view, 4> kFlags {"--json", "--help", "-h", "--version"};
-
-// The options of the frame itself, refused beside --csv.
-constexpr std::array<std::string_view, 15> kFrameOptions {"--base",
-                                                          "--far-end",
-                                                          "--jc",
-                                                          "--column",
-                                                          "--column-axis",
-                                                          "--lc",
-                                                          "--j2",
-                                                          "--right-beam",
-                                                          "--right-beam-axis",
-                                                          "--lr2",
-                                                          "--j1",
-                                                          "--left-beam",
-                                                          "--left-beam-axis",
-                                                          "--lr1",
-                                                          "--json"};
 
 bool isOneOf(std::string_view word, std::span<const std::string_view> list)
 {
@@ -151,7 +127,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> arguments)
         if (isOneOf(name, kFlags)) {
             if (value)
                 return usage("option " + std::string(name) + " takes no value");
-        } else if (isOneOf(name, kValued)) {
+        } else if (isOneOf(name, kFrameOptions) || isOneOf(name, kOtherValued)) {
             if (!value) {
                 if (k + 1 == arguments.size())
                     return usage("option " + std::string(name) + " needs a value");
@@ -185,11 +161,14 @@ ParsedOptions parseOptions(std::span<const std::string_view> arguments)
                          + separator->second + "'");
     }
 
+    options.json = given.contains("--json");
     if (const auto csv = given.find("--csv"); csv != given.end()) {
         for (std::string_view option : kFrameOptions) {
             if (given.contains(option))
                 return usage(std::string(option) + " does not go with --csv");
         }
+        if (options.json)
+            return usage("--json does not go with --csv");
         if (csv->second.empty())
             return usage("--csv needs a file name, or - for standard input");
         options.mode = Options::Mode::Batch;
@@ -200,7 +179,6 @@ ParsedOptions parseOptions(std::span<const std::string_view> arguments)
     if (given.empty())
         return usage("no frame given");
     options.mode = Options::Mode::Frame;
-    options.json = given.contains("--json");
     if (auto error = frameFrom(given, options.frame))
         return usage(std::move(*error));
     return {options, {}};

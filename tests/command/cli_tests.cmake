@@ -79,6 +79,12 @@ tarvel_mu_test(csv_batch ${comma} ${data} 1
 tarvel_mu_test(csv_missing_file ${point} ${data} 1 "^$" "^tarvel-mu: cannot open 'nothing\\.csv': "
   - --csv nothing.csv)
 
+if(EXISTS /dev/full)
+  add_test(NAME tarvel_mu.output_not_written
+    COMMAND sh -c "\"$1\" --jc 1 --lc 1 --j2 1 --lr2 1 >/dev/full 2>&1; test $? = 1" sh
+            $<TARGET_FILE:tarvel_mu>)
+endif()
+
 # The JSON holds together for a parser, also where the exact value is missing.
 find_program(PYTHON3 python3)
 if(PYTHON3)
