@@ -23,7 +23,7 @@ set(usage "^tarvel-mu: [^\n]+\nRun 'tarvel-mu --help'.\n$")
 set(example --column "HEB 200" --lc 600 --right-beam "IPE 300" --lr2 1200)
 
 tarvel_mu_test(version ${point} ${data} 0
-  "^tarvel-mu ${PROJECT_VERSION_MAJOR}\\.${PROJECT_VERSION_MINOR}\\.${PROJECT_VERSION_PATCH}\n$"
+  "^tarvel-mu ${PROJECT_VERSION}\n$"
   "^$" - --version)
 tarvel_mu_test(help ${point} ${data} 0 "^Usage:.*Exit status:" "^$" - --help)
 
