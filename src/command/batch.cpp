@@ -208,11 +208,18 @@ BatchSummary runBatch(std::streambuf &in, std::ostream &out, std::ostream &err,
     std::string buffer;
     if (reader.hadByteOrderMark())
         buffer += "\xEF\xBB\xBF";
+    const auto emit = [&](const std::vector<std::string> &record) {
+        appendCsvRecord(buffer, record, separator, lineEnd);
+        if (buffer.size() >= kFlushBytes) {
+            out << buffer;
+            buffer.clear();
+        }
+    };
     std::vector<std::string> outFields;
     for (const std::size_t k : layout.carried)
         outFields.push_back(fields[k]);
     outFields.insert(outFields.end(), kOutputNames.begin(), kOutputNames.end());
-    appendCsvRecord(buffer, outFields, separator, lineEnd);
+    emit(outFields);
 
     while ((status = reader.next(fields)) == CsvReader::Status::Record) {
         outFields.clear();
@@ -221,7 +228,7 @@ BatchSummary runBatch(std::streambuf &in, std::ostream &out, std::ostream &err,
         if (allEmpty(fields)) {
             // A blank line, or a spreadsheet's empty row: no frame; it goes out empty.
             outFields.resize(outFields.size() + kOutputNames.size());
-            appendCsvRecord(buffer, outFields, separator, lineEnd);
+            emit(outFields);
             continue;
         }
         ++summary.rows;
@@ -229,9 +236,9 @@ BatchSummary runBatch(std::streambuf &in, std::ostream &out, std::ostream &err,
         FrameResult result;
         if (hasStrayFields(fields, layout.width)) {
             result.message = "the row has " + std::to_string(fields.size())
-                + " fields but the header " + std::to_string(layout.width)
-                + " (a number with a decimal comma must be quoted when commas separate the "
-                  "fields)";
+                + " fields but the header " + std::to_string(layout.width);
+            if (separator == ',')
+                result.message += " (a number with a decimal comma must be quoted)";
         } else if (auto error = Row(layout, fields).frame(frame)) {
             result.message = std::move(*error);
         } else {
@@ -248,11 +255,7 @@ BatchSummary runBatch(std::streambuf &in, std::ostream &out, std::ostream &err,
         outFields.push_back(exact ? std::string() : result.message);
         if (!exact)
             ++summary.failed;
-        appendCsvRecord(buffer, outFields, separator, lineEnd);
-        if (buffer.size() >= kFlushBytes) {
-            out << buffer;
-            buffer.clear();
-        }
+        emit(outFields);
     }
     out << buffer;
     out.flush();
