@@ -126,8 +126,8 @@ std::string plainReport(const FrameInput &frame, const FrameResult &result,
 {
     std::string out;
     out += "Основа на колоната: " + std::string(baseInBulgarian(frame.base)) + "\n";
-    out += "Далечни краища на гредите: " + std::string(farEndInBulgarian(frame.farEnd)) + "\n";
-    out += "Брой греди: " + std::to_string(result.beams) + "\n";
+    out += "Далечни краища на ригелите: " + std::string(farEndInBulgarian(frame.farEnd)) + "\n";
+    out += "Брой ригели: " + std::to_string(result.beams) + "\n";
     out += "n = " + withSeparator(generalNumber(result.n, kShownDigits), decimalSeparator) + "\n";
     out += "μ по БДС = " + result.muText + "\n";
     if (result.status != FrameResult::Status::Done) {
