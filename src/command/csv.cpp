@@ -97,7 +97,7 @@ CsvReader::Status CsvReader::next(std::vector<std::string> &fields)
         }
         if (ch == '"' && fields.back().empty()) {
             quoted = true;
-        } else if (ch == m_separator || (m_separator == 0 && (ch == ',' || ch == ';'))) {
+        } else if (m_separator != 0 ? ch == m_separator : ch == ',' || ch == ';') {
             m_separator = ch;
             fields.emplace_back();
         } else if (ch == '\n' || ch == '\r') {

@@ -63,6 +63,10 @@ TEST(CsvReader, Records)
         {"semicolons from the header", "a;b,c\n1,5;2\n", {{"a", "b,c"}, {"1,5", "2"}}, ';'},
         {"the first separator decides", "a,b;c\n", {{"a", "b;c"}}, ','},
         {"quote inside an unquoted field stays", "a\"b,\"c\"d\n", {{"a\"b", "cd"}}, ','},
+        {"NUL bytes are data, also before the separator is known",
+         std::string("a\0b,c\0\n", 7),
+         {{std::string("a\0b", 3), std::string("c\0", 2)}},
+         ','},
         {"byte-order mark",
          "\xEF\xBB\xBF"
          "a,b\n",
