@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -39,6 +40,11 @@ int runCsv(const Options &options, CatalogueSource &catalogue, char16_t decimalS
     std::ifstream file;
     std::streambuf *input = in.rdbuf();
     if (options.csvFile != "-") {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(options.csvFile, ignored)) {
+            err << "tarvel-mu: cannot open '" << options.csvFile << "': it is a folder\n";
+            return FrameError;
+        }
         file.open(options.csvFile, std::ios::binary);
         if (!file) {
             err << "tarvel-mu: cannot open '" << options.csvFile << "': " << std::strerror(errno)

@@ -1,5 +1,7 @@
 #include "command/csv.h"
 
+#include <exception>
+
 namespace tarvel::command {
 
 namespace {
@@ -17,8 +19,16 @@ CsvReader::CsvReader(std::streambuf &input)
 int CsvReader::peek()
 {
     if (m_position == m_size) {
-        const std::streamsize got
-            = m_input.sgetn(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+        std::streamsize got = 0;
+        if (m_error.empty()) {
+            // A file stream throws when the system refuses a read (a folder given as the file):
+            // that ends the input here, with the reason.
+            try {
+                got = m_input.sgetn(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+            } catch (const std::exception &e) {
+                m_error = std::string("the input cannot be read: ") + e.what();
+            }
+        }
         m_position = 0;
         m_size = got > 0 ? static_cast<std::size_t>(got) : 0;
         if (m_size == 0)
@@ -58,7 +68,7 @@ CsvReader::Status CsvReader::next(std::vector<std::string> &fields)
         }
     }
     if (peek() == kEnd)
-        return Status::End;
+        return m_error.empty() ? Status::End : Status::Error;
 
     m_recordLine = m_line;
     std::size_t recordBytes = 0;
@@ -72,6 +82,8 @@ CsvReader::Status CsvReader::next(std::vector<std::string> &fields)
             return Status::Error;
         }
         if (c == kEnd) {
+            if (!m_error.empty())
+                return Status::Error;
             if (quoted) {
                 fail("the quoted field on line " + std::to_string(m_recordLine)
                      + " is never closed");

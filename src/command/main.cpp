@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -40,5 +41,11 @@ int main(int argc, char *argv[])
         / TARVEL_MU_DATA_DIR / "database.xls";
     environment.installedCatalogue = environment.installedCatalogue.lexically_normal();
     environment.version = TARVEL_MU_VERSION;
-    return tarvel::command::runCommand(arguments, environment, std::cin, std::cout, std::cerr);
+    try {
+        return tarvel::command::runCommand(arguments, environment, std::cin, std::cout, std::cerr);
+    } catch (const std::exception &e) {
+        // Only the standard library throws (memory running out, say): a message, never an abort.
+        std::cerr << "tarvel-mu: " << e.what() << "\n";
+        return tarvel::command::FrameError;
+    }
 }

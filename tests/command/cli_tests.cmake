@@ -76,6 +76,10 @@ tarvel_mu_test(nothing ${point} ${data} 2 "^$" ${usage} -)
 tarvel_mu_test(csv_batch ${comma} ${data} 1
   "^frame;base;far_end;lc;column;column_axis;lr2;right_beam;j2;lr1;j1;n;mu;mu_text;mu_exact;difference;error\nA1, end bay;hinged;roller;600;HEB 200;x;1200;IPE 300;;;;0,73349719101123[56][0-9]*;2,46[0-9]*;2,46;2,8422742301[34][0-9]*;-0,133[0-9]*;\nA2 inner;hinged;continuous;600;HEB 200;;1200;IPE 300;;1200;8356;1,46699438202247[0-9]*;2,24[0-9]*;2,24;[0-9,]+;[0-9,]+;\nA3;fixed;;600;HEB 200;y;1200;;abc;;;;;;;;'abc' is not a valid floating point value\nA4;fixed;;600,0;HEB 200;;1200;;603,8;;;0,05[0-9]*;1,78[0-9]*;1,78;1,885[0-9]*;-0,0549[0-9]*;\n$"
   "^tarvel-mu: 1 of 4 rows have an error\n$" ${CMAKE_CURRENT_SOURCE_DIR}/frames.csv --csv -)
+tarvel_mu_test(csv_folder ${point} ${data} 1 "^$" "^tarvel-mu: cannot open '\\.': it is a folder\n$"
+  - --csv .)
+tarvel_mu_test(csv_folder_on_input ${point} ${data} 1 "^$"
+  "^tarvel-mu: the input cannot be read: [^\n]*\n$" ${data} --csv -)
 tarvel_mu_test(csv_missing_file ${point} ${data} 1 "^$" "^tarvel-mu: cannot open 'nothing\\.csv': "
   - --csv nothing.csv)
 

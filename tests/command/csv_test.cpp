@@ -106,6 +106,25 @@ TEST(CsvReader, StopsWithAReasonWhereItCannotGoOn)
     EXPECT_NE(read.error.find("the row on line 2 is longer than"), std::string::npos);
 }
 
+// A file stream throws where the system refuses a read, as for a folder given as the file.
+TEST(CsvReader, TurnsARefusedReadIntoItsReason)
+{
+    struct Refusing : std::stringbuf
+    {
+        using std::stringbuf::stringbuf;
+        std::streamsize xsgetn(char *, std::streamsize) override
+        {
+            throw std::ios_base::failure("Is a directory");
+        }
+    };
+    Refusing input("a,b\n");
+    CsvReader reader(input);
+    std::vector<std::string> fields;
+    EXPECT_EQ(reader.next(fields), CsvReader::Status::Error);
+    EXPECT_NE(reader.error().find("the input cannot be read: Is a directory"), std::string::npos)
+        << reader.error();
+}
+
 TEST(CsvWriter, QuotesWhatNeedsItAndReadsBack)
 {
     const std::vector<std::string> fields {"plain", "600,5", "say \"hi\"", "two\nlines", "", ";"};
