@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <exception>
+#include <fstream>
 #include <system_error>
 
 namespace tarvel::command {
@@ -46,6 +49,37 @@ std::size_t distance(std::string_view a, std::string_view b)
         }
     }
     return row[b.size()];
+}
+
+// A catalogue from a pipe or a device (a shell's <(...), say) has no size to trust and may have
+// no end (/dev/zero): it is read here up to a size that no catalogue comes near, then handed to
+// the reader in memory. Files and folders go to the reader, which names their problems itself.
+constexpr std::size_t kLargestStreamedCatalogue = std::size_t {64} << 20;
+
+sections::ReadResult readCatalogue(const std::string &fileName)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(fileName, error);
+    if (error || std::filesystem::is_regular_file(status) || std::filesystem::is_directory(status))
+        return sections::readWorkbookFile(fileName);
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return sections::readWorkbookFile(fileName);
+    std::vector<std::uint8_t> bytes;
+    std::vector<char> chunk(64 * 1024);
+    try {
+        while (bytes.size() <= kLargestStreamedCatalogue
+               && in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0)
+            bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
+    } catch (const std::exception &e) {
+        return {std::nullopt, "Cannot read file \"" + fileName + "\". " + e.what()};
+    }
+    if (bytes.size() > kLargestStreamedCatalogue)
+        return {std::nullopt,
+                "Cannot read file \"" + fileName + "\". It goes on past "
+                    + std::to_string(kLargestStreamedCatalogue >> 20)
+                    + " MB, more than any catalogue holds"};
+    return sections::readWorkbook(bytes);
 }
 
 } // namespace
@@ -138,7 +172,7 @@ const Catalogue *CatalogueSource::get(std::string &error)
                 + "; name one with --catalogue FILE";
         }
         if (!m_fileName.empty()) {
-            sections::ReadResult read = sections::readWorkbookFile(m_fileName);
+            sections::ReadResult read = readCatalogue(m_fileName);
             if (read.ok())
                 m_catalogue = std::make_unique<Catalogue>(*read.sheet, m_decimalSeparator);
             else

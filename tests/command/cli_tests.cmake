@@ -21,6 +21,7 @@ set(usage "^tarvel-mu: [^\n]+\nRun 'tarvel-mu --help'.\n$")
 # The README's worked example: an HEB 200 column 6 m high under an IPE 300 beam of 12 m whose far
 # end rests on a roller. Exact values computed independently (bisection in 40 digits).
 set(example --column "HEB 200" --lc 600 --right-beam "IPE 300" --lr2 1200)
+set(example_words "--column 'HEB 200' --lc 600 --right-beam 'IPE 300' --lr2 1200")
 
 tarvel_mu_test(version ${point} ${data} 0
   "^tarvel-mu ${PROJECT_VERSION}\n$"
@@ -57,6 +58,9 @@ tarvel_mu_test(unknown_section ${point} ${data} 1 "^$"
   - --column "HEB 201" --lc 600 --j2 1 --lr2 1)
 tarvel_mu_test(damaged_catalogue ${point} ${data} 1 "^$" "^tarvel-mu: The file \"\" is invalid\n$"
   - --catalogue ${data}/catalogue.csv --column "HEB 200" --lc 600 --j2 1 --lr2 1)
+tarvel_mu_test(endless_catalogue ${point} ${data} 1 "^$"
+  "^tarvel-mu: Cannot read file \"/dev/zero\"\\. It goes on past 64 MB, more than any catalogue holds\n$"
+  - --catalogue /dev/zero --column "HEB 200" --lc 600 --j2 1 --lr2 1)
 tarvel_mu_test(no_catalogue ${point} ${TARVEL_MU_EMPTY_DIR} 1 "^$"
   "^tarvel-mu: No catalogue: there is no database\\.xls in the current folder nor [^\n]+; name one with --catalogue FILE\n$"
   - --column "HEB 200" --lc 600 --j2 1 --lr2 1)
@@ -87,6 +91,15 @@ if(EXISTS /dev/full)
   add_test(NAME tarvel_mu.output_not_written
     COMMAND sh -c "\"$1\" --jc 1 --lc 1 --j2 1 --lr2 1 >/dev/full 2>&1; test $? = 1" sh
             $<TARGET_FILE:tarvel_mu>)
+endif()
+
+# A catalogue through a pipe, as a shell's process substitution hands it over.
+find_program(BASH bash)
+if(BASH)
+  add_test(NAME tarvel_mu.catalogue_through_a_pipe
+    COMMAND ${BASH} -c "\"$1\" --catalogue <(cat \"$2\") ${example_words} | grep -q '= 2\\.46$'"
+            sh $<TARGET_FILE:tarvel_mu> ${data}/database.xls)
+  set_tests_properties(tarvel_mu.catalogue_through_a_pipe PROPERTIES ENVIRONMENT LC_ALL=${point})
 endif()
 
 # The JSON holds together for a parser, also where the exact value is missing.
