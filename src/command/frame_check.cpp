@@ -11,6 +11,19 @@ namespace {
 
 constexpr std::size_t kSuggestions = 3;
 
+// The message for a designation that the catalogue does not hold, with the nearest ones.
+std::string unknownSection(std::string_view designation, const std::string &fileName,
+                           const std::vector<std::string> &nearest)
+{
+    std::string message
+        = "Section '" + std::string(designation) + "' is not in the catalogue " + fileName;
+    for (std::size_t k = 0; k < nearest.size(); ++k)
+        message += (k == 0 ? " (nearest: " : ", ") + nearest[k];
+    if (!nearest.empty())
+        message += ")";
+    return message;
+}
+
 // The J text of a member: as given, or the catalogue's cell. False with the message when the
 // catalogue cannot give it.
 bool jTextOf(const MemberInput &member, CatalogueSource &source, bool suggest, std::u16string &text,
@@ -43,18 +56,6 @@ FrameResult failed(std::string message)
 }
 
 } // namespace
-
-std::string unknownSection(std::string_view designation, const std::string &fileName,
-                           const std::vector<std::string> &nearest)
-{
-    std::string message
-        = "Section '" + std::string(designation) + "' is not in the catalogue " + fileName;
-    for (std::size_t k = 0; k < nearest.size(); ++k)
-        message += (k == 0 ? " (nearest: " : ", ") + nearest[k];
-    if (!nearest.empty())
-        message += ")";
-    return message;
-}
 
 FrameResult checkFrame(const FrameInput &frame, CatalogueSource &catalogue,
                        char16_t decimalSeparator, bool suggest)

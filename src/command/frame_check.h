@@ -37,8 +37,4 @@ struct FrameResult
 FrameResult checkFrame(const FrameInput &frame, CatalogueSource &catalogue,
                        char16_t decimalSeparator, bool suggest);
 
-// The message for a designation that the catalogue does not hold, with the nearest ones.
-std::string unknownSection(std::string_view designation, const std::string &fileName,
-                           const std::vector<std::string> &nearest);
-
 } // namespace tarvel::command
