@@ -1,9 +1,9 @@
 #include "about/about_window.h"
 
-#include "app/centre_on_screen.h"
-#include "app/fonts.h"
-#include "app/handler_guard.h"
-#include "main/picture_box.h"
+#include "platform/centre_on_screen.h"
+#include "platform/fonts.h"
+#include "platform/handler_guard.h"
+#include "platform/picture_box.h"
 
 #include <QKeyEvent>
 #include <QLabel>

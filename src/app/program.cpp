@@ -2,11 +2,11 @@
 
 #include "about/about_window.h"
 #include "app/application_title.h"
-#include "app/error_box.h"
-#include "app/fonts.h"
 #include "app/splash_window.h"
 #include "koef/koef_window.h"
 #include "main/main_window.h"
+#include "platform/error_box.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QIcon>

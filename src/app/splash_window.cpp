@@ -1,6 +1,6 @@
 #include "app/splash_window.h"
 
-#include "app/centre_on_screen.h"
+#include "platform/centre_on_screen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "koef/koef_window.h"
 
-#include "app/centre_on_screen.h"
-#include "app/fonts.h"
-#include "main/picture_box.h"
+#include "platform/centre_on_screen.h"
+#include "platform/fonts.h"
+#include "platform/picture_box.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>

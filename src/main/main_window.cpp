@@ -1,13 +1,13 @@
 #include "main/main_window.h"
 
-#include "app/centre_on_screen.h"
-#include "app/fonts.h"
-#include "app/handler_guard.h"
-#include "app/message_dialog.h"
 #include "main/main_window_layout.h"
-#include "main/picture_box.h"
-#include "main/radio_group.h"
 #include "main/section_grid.h"
+#include "platform/centre_on_screen.h"
+#include "platform/fonts.h"
+#include "platform/handler_guard.h"
+#include "platform/message_dialog.h"
+#include "platform/picture_box.h"
+#include "platform/radio_group.h"
 
 #include <QAccessibleWidget>
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 
 #include "main/main_window.h"
 
-#include "app/exceptions.h"
-#include "app/message_dialog.h"
-#include "app/regional_settings.h"
 #include "calculation/effective_length.h"
-#include "main/radio_group.h"
+#include "platform/exceptions.h"
+#include "platform/message_dialog.h"
+#include "platform/radio_group.h"
+#include "platform/regional_settings.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

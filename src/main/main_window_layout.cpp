@@ -1,9 +1,9 @@
 #include "main/main_window_layout.h"
 
-#include "app/fonts.h"
-#include "main/picture_box.h"
-#include "main/radio_group.h"
 #include "main/section_grid.h"
+#include "platform/fonts.h"
+#include "platform/picture_box.h"
+#include "platform/radio_group.h"
 
 #include <QCheckBox>
 #include <QLabel>

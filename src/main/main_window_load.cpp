@@ -3,9 +3,9 @@
 
 #include "main/main_window.h"
 
-#include "app/exceptions.h"
-#include "app/regional_settings.h"
 #include "main/section_grid.h"
+#include "platform/exceptions.h"
+#include "platform/regional_settings.h"
 #include "sections/workbook_reader.h"
 
 namespace tarvel::ui {

@@ -4,9 +4,9 @@
 
 #include "main/main_window.h"
 
-#include "app/exceptions.h"
-#include "main/radio_group.h"
 #include "main/section_grid.h"
+#include "platform/exceptions.h"
+#include "platform/radio_group.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,10 +3,10 @@
 
 #include "main/main_window.h"
 
-#include "main/bitmap_file.h"
-#include "main/picture_box.h"
-#include "main/radio_group.h"
 #include "main/section_grid.h"
+#include "platform/bitmap_file.h"
+#include "platform/picture_box.h"
+#include "platform/radio_group.h"
 
 #include <QCheckBox>
 #include <QLabel>

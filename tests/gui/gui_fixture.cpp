@@ -1,7 +1,7 @@
 #include "gui_fixture.h"
 
 #include "main/main_window.h"
-#include "main/radio_group.h"
+#include "platform/radio_group.h"
 
 #include <QApplication>
 #include <QDir>

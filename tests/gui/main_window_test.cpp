@@ -7,8 +7,8 @@
 #include "app/program.h"
 #include "main/main_window.h"
 #include "main/main_window_layout.h"
-#include "main/picture_box.h"
-#include "main/radio_group.h"
+#include "platform/picture_box.h"
+#include "platform/radio_group.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -7,8 +7,8 @@
 
 #include "app/program.h"
 #include "main/main_window.h"
-#include "main/radio_group.h"
 #include "main/section_grid.h"
+#include "platform/radio_group.h"
 
 #include <QApplication>
 #include <QFile>

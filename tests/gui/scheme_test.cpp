@@ -7,9 +7,9 @@
 
 #include "app/program.h"
 #include "main/main_window.h"
-#include "main/picture_box.h"
-#include "main/radio_group.h"
 #include "main/section_grid.h"
+#include "platform/picture_box.h"
+#include "platform/radio_group.h"
 
 #include <QApplication>
 #include <QCheckBox>

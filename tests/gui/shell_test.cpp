@@ -5,12 +5,12 @@
 #include "gui_fixture.h"
 
 #include "app/application_title.h"
-#include "app/error_box.h"
-#include "app/exceptions.h"
-#include "app/handler_guard.h"
 #include "app/program.h"
 #include "app/splash_window.h"
 #include "main/main_window.h"
+#include "platform/error_box.h"
+#include "platform/exceptions.h"
+#include "platform/handler_guard.h"
 
 #include <QApplication>
 #include <QScreen>

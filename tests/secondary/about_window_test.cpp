@@ -3,8 +3,8 @@
 // "Затвори", by click, Enter or Space; Esc does nothing; it opens again centred.
 
 #include "about/about_window.h"
-#include "main/picture_box.h"
 #include "modal_run.h"
+#include "platform/picture_box.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "modal_run.h"
 
-#include "app/fonts.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,8 +2,8 @@
 // cases on the button face, ignores Esc, closes from its title bar and opens again centred.
 
 #include "koef/koef_window.h"
-#include "main/picture_box.h"
 #include "modal_run.h"
+#include "platform/picture_box.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,8 +3,8 @@
 //                                      <folder>/secondary-about.png
 
 #include "about/about_window.h"
-#include "app/fonts.h"
 #include "koef/koef_window.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QDialog>

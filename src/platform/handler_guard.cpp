@@ -1,6 +1,6 @@
-#include "app/handler_guard.h"
+#include "platform/handler_guard.h"
 
-#include "app/error_box.h"
+#include "platform/error_box.h"
 
 namespace tarvel::app {
 

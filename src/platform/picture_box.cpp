@@ -1,4 +1,4 @@
-#include "main/picture_box.h"
+#include "platform/picture_box.h"
 
 #include <QPainter>
 

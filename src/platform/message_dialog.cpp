@@ -1,6 +1,6 @@
-#include "app/message_dialog.h"
+#include "platform/message_dialog.h"
 
-#include "app/centre_on_screen.h"
+#include "platform/centre_on_screen.h"
 
 #include <QApplication>
 #include <QMessageBox>

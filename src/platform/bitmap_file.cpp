@@ -1,6 +1,6 @@
-#include "main/bitmap_file.h"
+#include "platform/bitmap_file.h"
 
-#include "app/exceptions.h"
+#include "platform/exceptions.h"
 
 #include <QFile>
 #include <QFileInfo>

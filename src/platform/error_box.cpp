@@ -1,6 +1,6 @@
-#include "app/error_box.h"
+#include "platform/error_box.h"
 
-#include "app/exceptions.h"
+#include "platform/exceptions.h"
 
 #include <QApplication>
 #include <QMessageBox>

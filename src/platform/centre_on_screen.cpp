@@ -1,4 +1,4 @@
-#include "app/centre_on_screen.h"
+#include "platform/centre_on_screen.h"
 
 #include <QGuiApplication>
 #include <QMargins>

@@ -1,4 +1,4 @@
-#include "app/regional_settings.h"
+#include "platform/regional_settings.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "main/radio_group.h"
+#include "platform/radio_group.h"
 
 #include <QFontMetrics>
 #include <QPainter>
