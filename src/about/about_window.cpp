@@ -26,7 +26,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     setObjectName(u"AboutForm"_s);
     setWindowTitle(u"За програмата"_s);
     setAccessibleName(u"About Tarvel"_s);
-    setFont(app::tahoma(11));
+    setFont(platform::tahoma(11));
     setFixedSize(264, 488);
     setSizeGripEnabled(false);
 
@@ -47,7 +47,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     Label4 = addLabel("Label4", u"Tarvel"_s, {34, 177}, u"Product name"_s);
     Label5 = addLabel("Label5", u"v.2.00"_s, {202, 177}, u"Version"_s);
 
-    Image2 = new PictureBox(this);
+    Image2 = new platform::PictureBox(this);
     Image2->setObjectName(u"Image2"_s);
     Image2->setAccessibleName(u"Maker's logo"_s);
     Image2->setGeometry(42, 208, 195, 122);
@@ -60,12 +60,12 @@ TAboutForm::TAboutForm(QWidget *parent)
     BitBtn2->setObjectName(u"BitBtn2"_s);
     BitBtn2->setAccessibleName(u"Close"_s);
     BitBtn2->setGeometry(82, 444, 115, 35);
-    BitBtn2->setIcon(QIcon(withTransparentBackground(QImage(u":/pictures/close.png"_s))));
+    BitBtn2->setIcon(QIcon(platform::withTransparentBackground(QImage(u":/pictures/close.png"_s))));
     BitBtn2->setIconSize(QSize(24, 24));
     // The focused button acts as the default one: Enter presses it, as Space does.
     BitBtn2->setAutoDefault(true);
     BitBtn2->setFocusPolicy(Qt::StrongFocus);
-    connect(BitBtn2, &QPushButton::clicked, this, app::guarded([this] { BitBtn2Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, platform::guarded([this] { BitBtn2Click(); }));
 }
 
 QLabel *TAboutForm::addLabel(const char *name, const QString &text, QPoint topLeft,
@@ -74,7 +74,7 @@ QLabel *TAboutForm::addLabel(const char *name, const QString &text, QPoint topLe
     auto *label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(accessibleName);
-    label->setFont(app::tahoma(LabelFontPixels));
+    label->setFont(platform::tahoma(LabelFontPixels));
     label->setTextFormat(Qt::PlainText);
     label->move(topLeft);
     label->adjustSize(); // sized to its text, growing to the right from a fixed left edge
@@ -94,7 +94,8 @@ void TAboutForm::loadPictures()
     if (m_picturesLoaded)
         return;
     m_picturesLoaded = true;
-    Image1->setPixmap(withTransparentBackground(QImage(u":/pictures/buckled-frame.png"_s)));
+    Image1->setPixmap(
+        platform::withTransparentBackground(QImage(u":/pictures/buckled-frame.png"_s)));
     Image2->setPicture(QImage(u":/pictures/logo.png"_s)); // takes the picture's size
 }
 
@@ -106,7 +107,7 @@ void TAboutForm::showEvent(QShowEvent *event)
         return;
     // Each showing by the program starts in the middle of the screen, wherever the user left
     // the window, with the focus on the only control.
-    app::centreOnScreen(this);
+    platform::centreOnScreen(this);
     BitBtn2->setFocus(Qt::OtherFocusReason);
 }
 

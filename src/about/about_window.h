@@ -10,9 +10,11 @@
 class QLabel;
 class QPushButton;
 
-namespace tarvel::ui {
-
+namespace tarvel::platform {
 class PictureBox;
+}
+
+namespace tarvel::ui {
 
 class TAboutForm : public QDialog
 {
@@ -27,7 +29,7 @@ public:
     QLabel *Image1 = nullptr; // stretched drawing
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
-    PictureBox *Image2 = nullptr;
+    platform::PictureBox *Image2 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *Label1 = nullptr;

@@ -52,8 +52,8 @@ void setUpApplication()
 {
     QApplication::setApplicationName(applicationTitle(QCoreApplication::applicationFilePath()));
     QApplication::setWindowIcon(applicationIcon());
-    ensureTahoma();
-    QApplication::setFont(tahoma(11));
+    platform::ensureTahoma();
+    QApplication::setFont(platform::tahoma(11));
 }
 
 int runProgram(int &argc, char **argv)
@@ -66,7 +66,7 @@ int runProgram(int &argc, char **argv)
         windows = createWindows();
         windows.Form1->show();
     } catch (...) {
-        ShowException(std::current_exception());
+        platform::ShowException(std::current_exception());
         delete windows.splash;
         return 0;
     }

@@ -38,7 +38,7 @@ SplashWindow::SplashWindow(const QPixmap &picture, SplashTiming timing)
     const QSize pictureSize
         = m_picture.isNull() ? QSize(247, 335) : m_picture.deviceIndependentSize().toSize();
     setFixedSize(pictureSize + QSize(2 * Margin, 2 * Margin));
-    centreOnScreen(this);
+    platform::centreOnScreen(this);
     m_timer.setSingleShot(true);
     m_timer.setInterval(m_timing.timeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &SplashWindow::fadeOutAndClose);

@@ -19,7 +19,7 @@ TForm2::TForm2(QWidget *parent)
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Изкълчвателни коеф."_s);
     setAccessibleName(u"Effective-length factors of column cases"_s);
-    setFont(app::tahoma(11));
+    setFont(platform::tahoma(11));
     setFixedSize(539, 212);
     setSizeGripEnabled(false);
     setFocusPolicy(Qt::NoFocus);
@@ -27,7 +27,7 @@ TForm2::TForm2(QWidget *parent)
     setBackgroundRole(QPalette::Button);
 
     // The picture is a little larger than its box; the part cut off holds no drawing.
-    Image1 = new PictureBox(this);
+    Image1 = new platform::PictureBox(this);
     Image1->setObjectName(u"Image1"_s);
     Image1->setAccessibleName(u"Column cases with their effective-length factors"_s);
     Image1->setAutoSize(false);
@@ -48,7 +48,7 @@ void TForm2::showEvent(QShowEvent *event)
     // Each showing by the program starts in the middle of the screen, wherever the user left
     // the window; a restore from the taskbar (a spontaneous show) keeps its place.
     if (!event->spontaneous())
-        app::centreOnScreen(this);
+        platform::centreOnScreen(this);
 }
 
 // The window has no cancel button: Esc does nothing. It closes by its title bar only.

@@ -6,9 +6,11 @@
 
 #include <QDialog>
 
-namespace tarvel::ui {
-
+namespace tarvel::platform {
 class PictureBox;
+}
+
+namespace tarvel::ui {
 
 class TForm2 : public QDialog
 {
@@ -18,7 +20,7 @@ public:
     // Created hidden, owned by the main window, which keeps it in front and off the taskbar.
     explicit TForm2(QWidget *parent);
 
-    PictureBox *Image1 = nullptr;
+    platform::PictureBox *Image1 = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -45,7 +45,7 @@ TForm1::TForm1(const AfterLayout &afterLayout, QWidget *parent)
     Q_UNUSED(accessibleAsWindow);
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Tarvel v2.0"_s);
-    setFont(app::tahoma(MainWindowFontPixels));
+    setFont(platform::tahoma(MainWindowFontPixels));
     setFixedSize(MainWindowClientSize);
     setSizeGripEnabled(false);
 
@@ -57,7 +57,7 @@ TForm1::TForm1(const AfterLayout &afterLayout, QWidget *parent)
     if (afterLayout)
         afterLayout();
     // An error while loading is shown at once; the window is completed and opens normally.
-    app::runHandler([this] { FormCreate(); });
+    platform::runHandler([this] { FormCreate(); });
 }
 
 template<typename Control> Control *TForm1::control(const char *name)
@@ -70,27 +70,27 @@ template<typename Control> Control *TForm1::control(const char *name)
 void TForm1::createControls()
 {
     // Creation order is stacking order: pictures and labels first, bottom to top.
-    Image1 = control<PictureBox>("Image1");
+    Image1 = control<platform::PictureBox>("Image1");
     Label3 = control<QLabel>("Label3");
     Label4 = control<QLabel>("Label4");
     Label5 = control<QLabel>("Label5");
-    Image2 = control<PictureBox>("Image2");
+    Image2 = control<platform::PictureBox>("Image2");
     Label6 = control<QLabel>("Label6");
     Label7 = control<QLabel>("Label7");
     Label9 = control<QLabel>("Label9");
     Label11 = control<QLabel>("Label11");
     Label1 = control<QLabel>("Label1");
 
-    RadioGroup1 = control<RadioGroup>("RadioGroup1");
+    RadioGroup1 = control<platform::RadioGroup>("RadioGroup1");
     BitBtn1 = control<QPushButton>("BitBtn1");
-    RadioGroup3 = control<RadioGroup>("RadioGroup3");
-    RadioGroup5 = control<RadioGroup>("RadioGroup5");
-    RadioGroup6 = control<RadioGroup>("RadioGroup6");
+    RadioGroup3 = control<platform::RadioGroup>("RadioGroup3");
+    RadioGroup5 = control<platform::RadioGroup>("RadioGroup5");
+    RadioGroup6 = control<platform::RadioGroup>("RadioGroup6");
     StringGrid2 = control<SectionGrid>("StringGrid2");
-    RadioGroup7 = control<RadioGroup>("RadioGroup7");
+    RadioGroup7 = control<platform::RadioGroup>("RadioGroup7");
     StringGrid3 = control<SectionGrid>("StringGrid3");
-    RadioGroup4 = control<RadioGroup>("RadioGroup4");
-    RadioGroup8 = control<RadioGroup>("RadioGroup8");
+    RadioGroup4 = control<platform::RadioGroup>("RadioGroup4");
+    RadioGroup8 = control<platform::RadioGroup>("RadioGroup8");
     StringGrid1 = control<SectionGrid>("StringGrid1");
     Lr1_Edit = control<QLineEdit>("Lr1_Edit");
     Lr2_Edit = control<QLineEdit>("Lr2_Edit");
@@ -98,7 +98,7 @@ void TForm1::createControls()
     J2_Edit = control<QLineEdit>("J2_Edit");
     CheckBox2 = control<QCheckBox>("CheckBox2");
     Lc_Edit = control<QLineEdit>("Lc_Edit");
-    RadioGroup2 = control<RadioGroup>("RadioGroup2");
+    RadioGroup2 = control<platform::RadioGroup>("RadioGroup2");
     Jc_Edit = control<QLineEdit>("Jc_Edit");
     Result_Edit = control<QLineEdit>("Result_Edit");
     OkBtn = control<QPushButton>("OkBtn");
@@ -122,7 +122,7 @@ void TForm1::setPictures()
                    {AboutBtn, u":/pictures/about.png"_s, 24},
                    {CancelBtn, u":/pictures/exit.png"_s, 24}};
     for (const auto &b : buttons) {
-        b.button->setIcon(QIcon(withTransparentBackground(QImage(b.picture))));
+        b.button->setIcon(QIcon(platform::withTransparentBackground(QImage(b.picture))));
         b.button->setIconSize(QSize(b.size, b.size));
     }
 }
@@ -136,7 +136,7 @@ void TForm1::setKeyboardOrder()
             continue;
         auto *widget
             = findChild<QWidget *>(QString::fromLatin1(spec.name), Qt::FindDirectChildrenOnly);
-        if (auto *group = qobject_cast<RadioGroup *>(widget)) {
+        if (auto *group = qobject_cast<platform::RadioGroup *>(widget)) {
             for (QRadioButton *item : group->buttons())
                 order.emplace_back(spec.tabOrder, item);
         } else if (widget) {
@@ -151,22 +151,26 @@ void TForm1::setKeyboardOrder()
 
 void TForm1::connectHandlers()
 {
-    connect(OkBtn, &QPushButton::clicked, this, app::guarded([this] { OkBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, app::guarded([this] { CancelBtnClick(); }));
-    connect(AboutBtn, &QPushButton::clicked, this, app::guarded([this] { AboutBtnClick(); }));
-    connect(BitBtn1, &QPushButton::clicked, this, app::guarded([this] { BitBtn1Click(); }));
-    connect(CheckBox2, &QCheckBox::clicked, this, app::guarded([this] { CheckBox2Click(); }));
-    connect(RadioGroup2, &RadioGroup::selectionChanged, this,
-            app::guarded([this] { RadioGroup2Click(); }));
-    connect(StringGrid1, &SectionGrid::clicked, this, app::guarded([this] { StringGrid1Click(); }));
-    connect(StringGrid2, &SectionGrid::clicked, this, app::guarded([this] { StringGrid2Click(); }));
-    connect(StringGrid3, &SectionGrid::clicked, this, app::guarded([this] { StringGrid3Click(); }));
-    connect(RadioGroup6, &RadioGroup::selectionChanged, this,
-            app::guarded([this] { RadioGroup6Click(); }));
-    connect(RadioGroup7, &RadioGroup::selectionChanged, this,
-            app::guarded([this] { RadioGroup7Click(); }));
-    connect(RadioGroup8, &RadioGroup::selectionChanged, this,
-            app::guarded([this] { RadioGroup8Click(); }));
+    connect(OkBtn, &QPushButton::clicked, this, platform::guarded([this] { OkBtnClick(); }));
+    connect(CancelBtn, &QPushButton::clicked, this,
+            platform::guarded([this] { CancelBtnClick(); }));
+    connect(AboutBtn, &QPushButton::clicked, this, platform::guarded([this] { AboutBtnClick(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, platform::guarded([this] { BitBtn1Click(); }));
+    connect(CheckBox2, &QCheckBox::clicked, this, platform::guarded([this] { CheckBox2Click(); }));
+    connect(RadioGroup2, &platform::RadioGroup::selectionChanged, this,
+            platform::guarded([this] { RadioGroup2Click(); }));
+    connect(StringGrid1, &SectionGrid::clicked, this,
+            platform::guarded([this] { StringGrid1Click(); }));
+    connect(StringGrid2, &SectionGrid::clicked, this,
+            platform::guarded([this] { StringGrid2Click(); }));
+    connect(StringGrid3, &SectionGrid::clicked, this,
+            platform::guarded([this] { StringGrid3Click(); }));
+    connect(RadioGroup6, &platform::RadioGroup::selectionChanged, this,
+            platform::guarded([this] { RadioGroup6Click(); }));
+    connect(RadioGroup7, &platform::RadioGroup::selectionChanged, this,
+            platform::guarded([this] { RadioGroup7Click(); }));
+    connect(RadioGroup8, &platform::RadioGroup::selectionChanged, this,
+            platform::guarded([this] { RadioGroup8Click(); }));
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -176,7 +180,7 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     m_placed = true;
     // Centred on the screen when first shown; the focus starts on the calculate button.
-    app::centreOnScreen(this);
+    platform::centreOnScreen(this);
     OkBtn->setFocus(Qt::OtherFocusReason);
 }
 
@@ -192,9 +196,9 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 void TForm1::CancelBtnClick()
 {
-    if (app::MessageDlg(u"Изход?"_s, app::DialogType::Confirmation,
-                        app::DialogButton::Yes | app::DialogButton::No)
-        == app::mrYes)
+    if (platform::MessageDlg(u"Изход?"_s, platform::DialogType::Confirmation,
+                             platform::DialogButton::Yes | platform::DialogButton::No)
+        == platform::mrYes)
         close();
 }
 

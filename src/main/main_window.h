@@ -13,10 +13,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tarvel::ui {
-
+namespace tarvel::platform {
 class PictureBox;
 class RadioGroup;
+} // namespace tarvel::platform
+
+namespace tarvel::ui {
+
 class SectionGrid;
 
 class TForm1 : public QDialog
@@ -53,10 +56,10 @@ public:
     SectionGrid *StringGrid1 = nullptr;
     QPushButton *OkBtn = nullptr;
     QPushButton *AboutBtn = nullptr;
-    RadioGroup *RadioGroup1 = nullptr;
+    platform::RadioGroup *RadioGroup1 = nullptr;
     SectionGrid *StringGrid2 = nullptr;
-    PictureBox *Image1 = nullptr;
-    RadioGroup *RadioGroup2 = nullptr;
+    platform::PictureBox *Image1 = nullptr;
+    platform::RadioGroup *RadioGroup2 = nullptr;
     QLineEdit *Lc_Edit = nullptr;
     QLineEdit *Lr1_Edit = nullptr;
     QLineEdit *Lr2_Edit = nullptr;
@@ -64,24 +67,24 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
     QLineEdit *Result_Edit = nullptr;
-    PictureBox *Image2 = nullptr;
-    RadioGroup *RadioGroup4 = nullptr;
+    platform::PictureBox *Image2 = nullptr;
+    platform::RadioGroup *RadioGroup4 = nullptr;
     QLabel *Label6 = nullptr;
     QLabel *Label7 = nullptr;
     QLineEdit *J1_Edit = nullptr;
     QLineEdit *J2_Edit = nullptr;
     QLineEdit *Jc_Edit = nullptr;
-    RadioGroup *RadioGroup5 = nullptr;
+    platform::RadioGroup *RadioGroup5 = nullptr;
     QLabel *Label9 = nullptr;
     QLabel *Label11 = nullptr;
     QCheckBox *CheckBox2 = nullptr;
     QPushButton *BitBtn1 = nullptr;
     SectionGrid *StringGrid3 = nullptr;
-    RadioGroup *RadioGroup3 = nullptr;
+    platform::RadioGroup *RadioGroup3 = nullptr;
     QLabel *Label1 = nullptr;
-    RadioGroup *RadioGroup6 = nullptr;
-    RadioGroup *RadioGroup7 = nullptr;
-    RadioGroup *RadioGroup8 = nullptr;
+    platform::RadioGroup *RadioGroup6 = nullptr;
+    platform::RadioGroup *RadioGroup7 = nullptr;
+    platform::RadioGroup *RadioGroup8 = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -24,18 +24,18 @@ void TForm1::OkBtnClick()
                             Lr2_Edit->text().toStdU16String(), J1_Edit->text().toStdU16String(),
                             J2_Edit->text().toStdU16String(),  Jc_Edit->text().toStdU16String()};
 
-    const Outcome outcome = CalculateEffectiveLength(frameCase, base, texts,
-                                                     app::regionalDecimalSeparator().unicode());
+    const Outcome outcome = CalculateEffectiveLength(
+        frameCase, base, texts, platform::regionalDecimalSeparator().unicode());
     const QString text = QString::fromStdU16String(outcome.text);
     switch (outcome.kind) {
     case Outcome::Kind::MissingSection:
-        app::MessageDlg(text, app::DialogType::Confirmation, app::DialogButton::Ok);
+        platform::MessageDlg(text, platform::DialogType::Confirmation, platform::DialogButton::Ok);
         return;
     case Outcome::Kind::Result:
         Result_Edit->setText(text);
         return;
     case Outcome::Kind::Error:
-        throw app::Exception(text);
+        throw platform::Exception(text);
     }
 }
 

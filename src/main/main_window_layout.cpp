@@ -261,7 +261,7 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
 {
     switch (spec.kind) {
     case ControlKind::Picture:
-        return new PictureBox(parent);
+        return new platform::PictureBox(parent);
     case ControlKind::Label:
         return new QLabel(spec.text, parent);
     case ControlKind::Edit: {
@@ -273,7 +273,7 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
         return edit;
     }
     case ControlKind::RadioGroup:
-        return new RadioGroup(spec.text, spec.items, spec.columns, parent);
+        return new platform::RadioGroup(spec.text, spec.items, spec.columns, parent);
     case ControlKind::CheckBox:
         return new QCheckBox(spec.text, parent);
     case ControlKind::Button:
@@ -321,7 +321,7 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     widget->setObjectName(QString::fromLatin1(spec.name));
     widget->setAccessibleName(spec.accessibleName);
     if (spec.fontPixels != MainWindowFontPixels || spec.bold)
-        widget->setFont(app::tahoma(spec.fontPixels, spec.bold));
+        widget->setFont(platform::tahoma(spec.fontPixels, spec.bold));
     applyColours(spec, widget);
     widget->setGeometry(spec.geometry);
     if (spec.kind == ControlKind::Label)

@@ -16,8 +16,8 @@ void XLSImport(SectionGrid *grid, const char *fileName)
 {
     sections::ReadResult result = sections::readWorkbookFile(fileName);
     if (!result.ok())
-        throw app::Exception(QString::fromStdString(result.error));
-    grid->load(*result.sheet, app::regionalDecimalSeparator().unicode());
+        throw platform::Exception(QString::fromStdString(result.error));
+    grid->load(*result.sheet, platform::regionalDecimalSeparator().unicode());
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void setCaption(QLabel *label, const QString &caption)
     label->adjustSize(); // grows to the right from its fixed left edge
 }
 
-void pick(SectionGrid *grid, const RadioGroup *axis, QLineEdit *field, QLabel *label)
+void pick(SectionGrid *grid, const platform::RadioGroup *axis, QLineEdit *field, QLabel *label)
 {
     // The index is read again before the second test, as a pick never changes it.
     if (axis->itemIndex() == 0) {
@@ -42,10 +42,10 @@ void pick(SectionGrid *grid, const RadioGroup *axis, QLineEdit *field, QLabel *l
 void gotoCell(SectionGrid *grid, int column, int row)
 {
     if (const QString error = grid->GotoCell(column, row); !error.isEmpty())
-        throw app::Exception(error);
+        throw platform::Exception(error);
 }
 
-void jump(SectionGrid *grid, const RadioGroup *families)
+void jump(SectionGrid *grid, const platform::RadioGroup *families)
 {
     for (std::size_t k = 0; k < FamilyFirstRows.size(); ++k) {
         if (families->itemIndex() == static_cast<int>(k)) {

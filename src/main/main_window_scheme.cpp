@@ -34,13 +34,13 @@ void TForm1::CheckBox2Click()
         = {Lr1_Edit, J1_Edit, Label7, Label3, Label11, StringGrid2, RadioGroup3, RadioGroup6};
     for (QWidget *control : leftBeam)
         control->setVisible(!excluded);
-    Image1->setPicture(loadBitmapFile(schemePicture(excluded, RadioGroup2->itemIndex())));
+    Image1->setPicture(platform::loadBitmapFile(schemePicture(excluded, RadioGroup2->itemIndex())));
 }
 
 void TForm1::RadioGroup2Click()
 {
     Image1->setPicture(
-        loadBitmapFile(schemePicture(CheckBox2->isChecked(), RadioGroup2->itemIndex())));
+        platform::loadBitmapFile(schemePicture(CheckBox2->isChecked(), RadioGroup2->itemIndex())));
 }
 
 } // namespace tarvel::ui

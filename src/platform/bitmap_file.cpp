@@ -9,7 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace tarvel::ui {
+namespace tarvel::platform {
 
 namespace {
 
@@ -45,7 +45,7 @@ QString trimmedReason(QString reason)
 
 [[noreturn]] void cannotOpen(const QString &fullPath, const QString &reason)
 {
-    throw app::Exception(u"Cannot open file \"%1\". %2"_s.arg(fullPath, trimmedReason(reason)));
+    throw Exception(u"Cannot open file \"%1\". %2"_s.arg(fullPath, trimmedReason(reason)));
 }
 
 } // namespace
@@ -120,8 +120,8 @@ QImage loadBitmapFile(const QString &fileName)
 
     QImage image;
     if (!isPlausibleBitmap(bytes) || !image.loadFromData(bytes, "BMP") || image.isNull())
-        throw app::Exception(u"Bitmap image is not valid"_s);
+        throw Exception(u"Bitmap image is not valid"_s);
     return image;
 }
 
-} // namespace tarvel::ui
+} // namespace tarvel::platform

@@ -8,14 +8,14 @@
 #include <QImage>
 #include <QString>
 
-namespace tarvel::ui {
+namespace tarvel::platform {
 
 // True when the bytes hold a bitmap whose declared size fits the bytes it has.
 bool isPlausibleBitmap(const QByteArray &bytes);
 
 // Reads the file (a bare name is looked up in the current working directory). Throws
-// app::Exception with `Cannot open file "<full path>". <reason>` when it cannot be read and
+// Exception with `Cannot open file "<full path>". <reason>` when it cannot be read and
 // "Bitmap image is not valid" when it is no valid bitmap.
 QImage loadBitmapFile(const QString &fileName);
 
-} // namespace tarvel::ui
+} // namespace tarvel::platform

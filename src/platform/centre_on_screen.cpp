@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 namespace {
 
@@ -35,4 +35,4 @@ void centreOnScreen(QWidget *window)
     window->setGeometry(outer.marginsRemoved(frame)); // the client area, wherever its frame is
 }
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

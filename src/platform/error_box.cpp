@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 QString errorBoxText(const QString &message)
 {
@@ -72,4 +72,4 @@ void ShowException(const std::exception_ptr &error)
     box.exec();
 }
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

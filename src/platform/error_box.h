@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 // The text shown for a message: a full stop is appended when the last character's code is
 // above that of the full stop (a letter, a digit, a question mark), so "x." and "x!" stay.
@@ -25,4 +25,4 @@ bool isAbort(const std::exception_ptr &error);
 // owned by the active window.
 void ShowException(const std::exception_ptr &error);
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

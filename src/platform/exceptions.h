@@ -7,7 +7,7 @@
 
 #include <exception>
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 class Exception : public std::exception
 {
@@ -17,7 +17,7 @@ public:
     { }
 
     const QString &message() const noexcept { return m_message; }
-    const char *what() const noexcept override { return "tarvel::app::Exception"; }
+    const char *what() const noexcept override { return "tarvel::platform::Exception"; }
 
 private:
     QString m_message;
@@ -32,4 +32,4 @@ public:
     { }
 };
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

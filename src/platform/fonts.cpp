@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 void ensureTahoma()
 {
@@ -29,4 +29,4 @@ QFont tahoma(int pixelHeight, bool bold)
     return font;
 }
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

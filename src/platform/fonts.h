@@ -2,7 +2,7 @@
 
 class QFont;
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 // Makes Tahoma available: where the system has none, the copy that comes with Debian's
 // fonts-wine is registered with the application.
@@ -11,4 +11,4 @@ void ensureTahoma();
 // Tahoma at a character height in pixels (11 for 8 pt at 96 dpi).
 QFont tahoma(int pixelHeight, bool bold = false);
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

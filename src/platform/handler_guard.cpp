@@ -2,7 +2,7 @@
 
 #include "platform/error_box.h"
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 bool runHandler(const std::function<void()> &handler) noexcept
 {
@@ -20,4 +20,4 @@ bool runHandler(const std::function<void()> &handler) noexcept
     }
 }
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

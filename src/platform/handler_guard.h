@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 // Runs the handler; an error that leaves it is reported (the silent one dropped). Returns
 // false when the handler ended with an error.
@@ -19,4 +19,4 @@ template<typename Handler> auto guarded(Handler handler)
     return [handler = std::move(handler)](auto &&...) { runHandler(handler); };
 }
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

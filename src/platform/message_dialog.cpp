@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 namespace {
 
@@ -116,4 +116,4 @@ int MessageDlg(const QString &text, DialogType type, DialogButtons buttons)
     return mrNone;
 }
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

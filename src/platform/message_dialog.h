@@ -6,7 +6,7 @@
 #include <QFlags>
 #include <QString>
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 enum class DialogType { Warning, Error, Information, Confirmation };
 
@@ -21,4 +21,4 @@ enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 // Cancel if present, else No, else OK.
 int MessageDlg(const QString &text, DialogType type, DialogButtons buttons);
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

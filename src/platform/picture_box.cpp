@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace tarvel::ui {
+namespace tarvel::platform {
 
 QPixmap withTransparentBackground(const QImage &picture)
 {
@@ -44,4 +44,4 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_shown);
 }
 
-} // namespace tarvel::ui
+} // namespace tarvel::platform

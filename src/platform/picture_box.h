@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace tarvel::ui {
+namespace tarvel::platform {
 
 // The picture with every pixel of its bottom-left pixel's colour made transparent.
 QPixmap withTransparentBackground(const QImage &picture);
@@ -33,4 +33,4 @@ private:
     bool m_autoSize = true;
 };
 
-} // namespace tarvel::ui
+} // namespace tarvel::platform

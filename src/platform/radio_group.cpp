@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
-namespace tarvel::ui {
+namespace tarvel::platform {
 
 RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int columns,
                        QWidget *parent)
@@ -86,4 +86,4 @@ void RadioGroup::arrangeButtons()
     }
 }
 
-} // namespace tarvel::ui
+} // namespace tarvel::platform

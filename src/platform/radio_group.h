@@ -10,7 +10,7 @@
 
 class QRadioButton;
 
-namespace tarvel::ui {
+namespace tarvel::platform {
 
 class RadioGroup : public QGroupBox
 {
@@ -38,4 +38,4 @@ private:
     int m_columns;
 };
 
-} // namespace tarvel::ui
+} // namespace tarvel::platform

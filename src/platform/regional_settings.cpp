@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-namespace tarvel::app {
+namespace tarvel::platform {
 
 QChar regionalDecimalSeparator()
 {
@@ -10,4 +10,4 @@ QChar regionalDecimalSeparator()
     return point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
-} // namespace tarvel::app
+} // namespace tarvel::platform

@@ -58,7 +58,7 @@ std::unique_ptr<ui::TForm1> openMainWindow()
     return form;
 }
 
-void chooseItem(ui::RadioGroup *group, int item)
+void chooseItem(platform::RadioGroup *group, int item)
 {
     QRadioButton *button = group->buttons().at(item);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));

@@ -9,8 +9,11 @@
 
 #include <memory>
 
-namespace tarvel::ui {
+namespace tarvel::platform {
 class RadioGroup;
+}
+
+namespace tarvel::ui {
 class TForm1;
 } // namespace tarvel::ui
 
@@ -47,6 +50,6 @@ QString withSeparator(QString text);
 std::unique_ptr<ui::TForm1> openMainWindow();
 
 // A click on the item's round indicator, where a user aims.
-void chooseItem(ui::RadioGroup *group, int item);
+void chooseItem(platform::RadioGroup *group, int item);
 
 } // namespace tarvel::test

@@ -69,13 +69,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(tarvel::app::errorBoxText(message), shown);
+        QCOMPARE(tarvel::platform::errorBoxText(message), shown);
     }
 
     void theInnermostWrappedMessageIsShown()
     {
-        using tarvel::app::Exception;
-        using tarvel::app::messageOf;
+        using tarvel::platform::Exception;
+        using tarvel::platform::messageOf;
         std::exception_ptr nested;
         try {
             try {
@@ -111,10 +111,11 @@ private Q_SLOTS:
         DialogWatcher watcher;
         watcher.answerNext(u"OK"_s);
         watcher.answerNext(u"OK"_s);
-        QVERIFY(!tarvel::app::runHandler([] { throw tarvel::app::Exception(u"Broken"_s); }));
-        QVERIFY(!tarvel::app::runHandler([] { throw 42; }));
-        QVERIFY(!tarvel::app::runHandler([] { throw tarvel::app::Abort(); }));
-        QVERIFY(tarvel::app::runHandler([] {}));
+        QVERIFY(
+            !tarvel::platform::runHandler([] { throw tarvel::platform::Exception(u"Broken"_s); }));
+        QVERIFY(!tarvel::platform::runHandler([] { throw 42; }));
+        QVERIFY(!tarvel::platform::runHandler([] { throw tarvel::platform::Abort(); }));
+        QVERIFY(tarvel::platform::runHandler([] {}));
         QCOMPARE(watcher.seen().size(), 2);
         QCOMPARE(watcher.seen().at(0).text, u"Broken."_s);
         QCOMPARE(watcher.seen().at(0).caption, QApplication::applicationName());

@@ -135,7 +135,7 @@ void AboutWindowTest::picturesFillTheirBoxesOnWhite()
     QCOMPARE(picture.size(), QSize(336, 282));
     QCOMPARE(qAlpha(picture.pixel(0, picture.height() - 1)), 0); // its white is not drawn
 
-    auto *logo = m_window->findChild<tarvel::ui::PictureBox *>(u"Image2"_s);
+    auto *logo = m_window->findChild<tarvel::platform::PictureBox *>(u"Image2"_s);
     QVERIFY(logo);
     QCOMPARE(logo->geometry(), QRect(42, 208, 195, 122));
     QCOMPARE(logo->picture().size(), QSize(195, 122));

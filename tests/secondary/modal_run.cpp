@@ -15,8 +15,8 @@ namespace tarvel::test {
 
 void setUpProgramFonts()
 {
-    app::ensureTahoma();
-    QApplication::setFont(app::tahoma(11));
+    platform::ensureTahoma();
+    QApplication::setFont(platform::tahoma(11));
 }
 
 ModalRun execWith(QDialog &window, const std::function<void()> &whileOpen, int timeoutMs)

@@ -93,7 +93,7 @@ void ReferenceWindowTest::windowIsAFixedOwnedDialog()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
     m_window->show(); // the picture comes with the first showing
-    auto *image = m_window->findChild<tarvel::ui::PictureBox *>(u"Image1"_s);
+    auto *image = m_window->findChild<tarvel::platform::PictureBox *>(u"Image1"_s);
     QVERIFY(image);
     QCOMPARE(image, m_window->Image1);
     QCOMPARE(image->geometry(), QRect(8, 8, 529, 201));

@@ -22,8 +22,8 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "usage: render_secondary_windows <folder>\n";
         return 2;
     }
-    tarvel::app::ensureTahoma();
-    QApplication::setFont(tarvel::app::tahoma(11));
+    tarvel::platform::ensureTahoma();
+    QApplication::setFont(tarvel::platform::tahoma(11));
 
     QDialog mainWindow;
     tarvel::ui::TForm2 reference(&mainWindow);

@@ -53,7 +53,7 @@ void watchMessageBoxes()
     timer->start(50);
 }
 
-void choose(tarvel::ui::RadioGroup *group, int item)
+void choose(tarvel::platform::RadioGroup *group, int item)
 {
     group->buttons().at(item)->click();
 }
