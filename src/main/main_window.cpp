@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <type_traits>
+#include <variant>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace tarvel::ui {
@@ -60,50 +63,20 @@ TForm1::TForm1(const AfterLayout &afterLayout, QWidget *parent)
     platform::runHandler([this] { FormCreate(); });
 }
 
-template<typename Control> Control *TForm1::control(const char *name)
-{
-    auto *widget = qobject_cast<Control *>(createControl(mainWindowControl(name), this));
-    Q_ASSERT(widget);
-    return widget;
-}
-
 void TForm1::createControls()
 {
     // Creation order is stacking order: pictures and labels first, bottom to top.
-    Image1 = control<platform::PictureBox>("Image1");
-    Label3 = control<QLabel>("Label3");
-    Label4 = control<QLabel>("Label4");
-    Label5 = control<QLabel>("Label5");
-    Image2 = control<platform::PictureBox>("Image2");
-    Label6 = control<QLabel>("Label6");
-    Label7 = control<QLabel>("Label7");
-    Label9 = control<QLabel>("Label9");
-    Label11 = control<QLabel>("Label11");
-    Label1 = control<QLabel>("Label1");
-
-    RadioGroup1 = control<platform::RadioGroup>("RadioGroup1");
-    BitBtn1 = control<QPushButton>("BitBtn1");
-    RadioGroup3 = control<platform::RadioGroup>("RadioGroup3");
-    RadioGroup5 = control<platform::RadioGroup>("RadioGroup5");
-    RadioGroup6 = control<platform::RadioGroup>("RadioGroup6");
-    StringGrid2 = control<SectionGrid>("StringGrid2");
-    RadioGroup7 = control<platform::RadioGroup>("RadioGroup7");
-    StringGrid3 = control<SectionGrid>("StringGrid3");
-    RadioGroup4 = control<platform::RadioGroup>("RadioGroup4");
-    RadioGroup8 = control<platform::RadioGroup>("RadioGroup8");
-    StringGrid1 = control<SectionGrid>("StringGrid1");
-    Lr1_Edit = control<QLineEdit>("Lr1_Edit");
-    Lr2_Edit = control<QLineEdit>("Lr2_Edit");
-    J1_Edit = control<QLineEdit>("J1_Edit");
-    J2_Edit = control<QLineEdit>("J2_Edit");
-    CheckBox2 = control<QCheckBox>("CheckBox2");
-    Lc_Edit = control<QLineEdit>("Lc_Edit");
-    RadioGroup2 = control<platform::RadioGroup>("RadioGroup2");
-    Jc_Edit = control<QLineEdit>("Jc_Edit");
-    Result_Edit = control<QLineEdit>("Result_Edit");
-    OkBtn = control<QPushButton>("OkBtn");
-    AboutBtn = control<QPushButton>("AboutBtn");
-    CancelBtn = control<QPushButton>("CancelBtn");
+    for (const ControlRow &row : mainWindowControls()) {
+        QWidget *widget = createControl(row, this);
+        std::visit(
+            [this, widget](auto member) {
+                using Control
+                    = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                this->*member = qobject_cast<Control *>(widget);
+                Q_ASSERT(this->*member);
+            },
+            row.member);
+    }
 
     // Enter presses the calculate button wherever the focus is not on another button.
     OkBtn->setDefault(true);
@@ -131,16 +104,16 @@ void TForm1::setPictures()
 void TForm1::setKeyboardOrder()
 {
     std::vector<std::pair<int, QWidget *>> order;
-    for (const ControlSpec &spec : mainWindowControls()) {
-        if (spec.tabOrder < 0)
+    for (const ControlRow &row : mainWindowControls()) {
+        if (row.tabOrder < 0)
             continue;
         auto *widget
-            = findChild<QWidget *>(QString::fromLatin1(spec.name), Qt::FindDirectChildrenOnly);
+            = findChild<QWidget *>(QString::fromLatin1(row.name), Qt::FindDirectChildrenOnly);
         if (auto *group = qobject_cast<platform::RadioGroup *>(widget)) {
             for (QRadioButton *item : group->buttons())
-                order.emplace_back(spec.tabOrder, item);
+                order.emplace_back(row.tabOrder, item);
         } else if (widget) {
-            order.emplace_back(spec.tabOrder, widget);
+            order.emplace_back(row.tabOrder, widget);
         }
     }
     std::stable_sort(order.begin(), order.end(),

@@ -95,7 +95,6 @@ private:
     void setKeyboardOrder();
     void setPictures();
     void connectHandlers();
-    template<typename Control> Control *control(const char *name);
 
     QDialog *m_referenceWindow = nullptr;
     QDialog *m_aboutWindow = nullptr;

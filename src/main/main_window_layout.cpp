@@ -10,8 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cstring>
+#include <cstddef>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,315 +21,176 @@ namespace tarvel::ui {
 
 namespace {
 
+using platform::PictureBox;
+using platform::RadioGroup;
+
 const QColor MoneyGreen(192, 220, 192);
+const QColor Grey(128, 128, 128);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Fuchsia(255, 0, 255);
 const QStringList Families {u"HEA"_s, u"HEB"_s, u"IPE"_s, u"SHS"_s, u"RHS"_s};
 const QStringList Axes {u"Jx"_s, u"Jy"_s};
+constexpr Alignment Centre = Alignment::Centre;
 
-std::vector<ControlSpec> makeTable()
+// A row's kind is the index of its member's class among ControlMember's alternatives.
+template<ControlKind kind, typename Control> constexpr bool holds()
 {
-    using K = ControlKind;
-    std::vector<ControlSpec> t;
-    // Pictures and labels, bottom to top.
-    t.push_back({"Image1", K::Picture, {}, {329, 378, 366, 267}, -1, u"Frame scheme"_s});
-    t.push_back({"Label3",
-                 K::Label,
-                 u"Сечение"_s,
-                 {424, 392, 48, 13},
-                 -1,
-                 u"Left beam section"_s,
-                 {},
-                 1,
-                 11,
-                 true});
-    t.push_back({"Label4",
-                 K::Label,
-                 u"Сечение"_s,
-                 {560, 424, 48, 13},
-                 -1,
-                 u"Right beam section"_s,
-                 {},
-                 1,
-                 11,
-                 true});
-    t.push_back({"Label5",
-                 K::Label,
-                 u"Сечение"_s,
-                 {525, 526, 48, 13},
-                 -1,
-                 u"Column section"_s,
-                 {},
-                 1,
-                 11,
-                 true});
-    t.push_back({"Image2", K::Picture, {}, {327, 651, 27, 30}, -1, u"Mu equals"_s});
-    t.push_back({"Label6", K::Label, u"cm"_s, {557, 563, 13, 13}, -1, u"Column length unit"_s});
-    t.push_back({"Label7", K::Label, u"cm"_s, {467, 459, 13, 13}, -1, u"Left beam span unit"_s});
-    t.push_back({"Label9", K::Label, u"cm4"_s, {586, 590, 19, 13}, -1, u"Column J unit"_s});
-    t.push_back({"Label11", K::Label, u"cm4"_s, {467, 486, 19, 13}, -1, u"Left beam J unit"_s});
-    t.push_back({"Label1",
-                 K::Label,
-                 u"© Tarvel Engineering 2009–2026"_s,
-                 {504, 651, 189, 16},
-                 -1,
-                 u"Maker"_s,
-                 {},
-                 1,
-                 13,
-                 false,
-                 false,
-                 QColor(128, 128, 128)});
+    return std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(kind), ControlMember>,
+                          Control * TForm1::*>;
+}
+static_assert(holds<ControlKind::Picture, PictureBox>() && holds<ControlKind::Label, QLabel>()
+              && holds<ControlKind::Edit, QLineEdit>()
+              && holds<ControlKind::RadioGroup, RadioGroup>()
+              && holds<ControlKind::CheckBox, QCheckBox>()
+              && holds<ControlKind::Button, QPushButton>()
+              && holds<ControlKind::Grid, SectionGrid>());
 
-    // Everything else, top to bottom.
-    t.push_back({"RadioGroup1",
-                 K::RadioGroup,
-                 u"Схема"_s,
-                 {8, 8, 621, 49},
-                 4,
-                 u"Storeys"_s,
-                 {u"Едноетажна"_s, u"Двуетажна"_s},
-                 3,
-                 11,
-                 false,
-                 false,
-                 {},
-                 {},
-                 false});
-    t.push_back({"BitBtn1",
-                 K::Button,
-                 u"коеф."_s,
-                 {635, 14, 60, 39},
-                 18,
-                 u"Effective-length factors reference"_s});
-    t.push_back({"RadioGroup3",
-                 K::RadioGroup,
-                 u"Ригел ляво - Jx/Jy"_s,
-                 {8, 63, 313, 31},
-                 20,
-                 u"Left beam axis"_s,
-                 Axes,
-                 2});
-    t.push_back({"RadioGroup5",
-                 K::RadioGroup,
-                 u"Ригел дясно - Jx/Jy"_s,
-                 {327, 63, 304, 31},
-                 15,
-                 u"Right beam axis"_s,
-                 Axes,
-                 2});
-    t.push_back({"RadioGroup6",
-                 K::RadioGroup,
-                 u"Sections"_s,
-                 {8, 100, 57, 267},
-                 21,
-                 u"Left beam section family"_s,
-                 Families});
-    t.push_back({"StringGrid2", K::Grid, {}, {71, 100, 241, 268}, 5, u"Left beam sections"_s});
-    t.push_back({"RadioGroup7",
-                 K::RadioGroup,
-                 u"Sections"_s,
-                 {327, 100, 57, 267},
-                 22,
-                 u"Right beam section family"_s,
-                 Families});
-    t.push_back({"StringGrid3", K::Grid, {}, {390, 100, 241, 268}, 19, u"Right beam sections"_s});
-    t.push_back({"RadioGroup4",
-                 K::RadioGroup,
-                 u"Колона - Jx/Jy"_s,
-                 {8, 374, 313, 31},
-                 11,
-                 u"Column axis"_s,
-                 Axes,
-                 2});
-    t.push_back({"RadioGroup8",
-                 K::RadioGroup,
-                 u"Sections"_s,
-                 {8, 411, 57, 285},
-                 23,
-                 u"Column section family"_s,
-                 Families});
-    t.push_back({"StringGrid1", K::Grid, {}, {80, 411, 241, 285}, 2, u"Column sections"_s});
-    t.push_back({"Lr1_Edit",
-                 K::Edit,
-                 u"300"_s,
-                 {389, 456, 72, 21},
-                 8,
-                 u"Left beam span, cm"_s,
-                 {},
-                 1,
-                 11,
-                 false,
-                 true,
-                 {},
-                 MoneyGreen});
-    t.push_back({"Lr2_Edit",
-                 K::Edit,
-                 u"400"_s,
-                 {566, 456, 72, 21},
-                 9,
-                 u"Right beam span, cm"_s,
-                 {},
-                 1,
-                 11,
-                 false,
-                 true,
-                 {},
-                 MoneyGreen});
-    t.push_back({"J1_Edit",
-                 K::Edit,
-                 {},
-                 {389, 483, 72, 21},
-                 12,
-                 u"Left beam J, cm4"_s,
-                 {},
-                 1,
-                 11,
-                 false,
-                 true,
-                 QColor(0, 0, 255)});
-    t.push_back({"J2_Edit",
-                 K::Edit,
-                 {},
-                 {566, 483, 72, 21},
-                 13,
-                 u"Right beam J, cm4"_s,
-                 {},
-                 1,
-                 11,
-                 false,
-                 true,
-                 QColor(255, 0, 255)});
-    t.push_back({"CheckBox2",
-                 K::CheckBox,
-                 u"Изключи"_s,
-                 {389, 510, 97, 17},
-                 17,
-                 u"Exclude the left beam"_s});
-    t.push_back({"Lc_Edit",
-                 K::Edit,
-                 u"600"_s,
-                 {514, 560, 37, 21},
-                 7,
-                 u"Column length, cm"_s,
-                 {},
-                 1,
-                 11,
-                 false,
-                 true,
-                 {},
-                 MoneyGreen});
-    t.push_back({"RadioGroup2",
-                 K::RadioGroup,
-                 u"Схема"_s,
-                 {329, 585, 97, 60},
-                 6,
-                 u"Column base"_s,
-                 {u"става"_s, u"запъване"_s}});
-    t.push_back({"Jc_Edit",
-                 K::Edit,
-                 {},
-                 {514, 587, 72, 21},
-                 14,
-                 u"Column J, cm4"_s,
-                 {},
-                 1,
-                 11,
-                 false,
-                 true,
-                 QColor(255, 0, 0)});
-    t.push_back({"Result_Edit",
-                 K::Edit,
-                 {},
-                 {360, 654, 67, 27},
-                 10,
-                 u"Effective-length factor mu"_s,
-                 {},
-                 1,
-                 16,
-                 false,
-                 true});
-    t.push_back({"OkBtn", K::Button, u"Изчисли (БДС)"_s, {8, 702, 142, 39}, 0, u"Calculate"_s});
-    t.push_back({"AboutBtn",
-                 K::Button,
-                 u"За програмата"_s,
-                 {276, 702, 142, 39},
-                 3,
-                 u"About the program"_s});
-    t.push_back({"CancelBtn", K::Button, u"Изход"_s, {553, 702, 142, 39}, 1, u"Exit"_s});
-    return t;
+// A row names its control once: the object name and the window's member that holds it.
+#define CONTROL(control) .name = #control, .member = &TForm1::control
+
+std::vector<ControlRow> makeTable()
+{
+    return {
+        // Pictures and labels, bottom to top.
+        {CONTROL(Image1), .accessibleName = u"Схема на рамката"_s, .rect = {329, 378, 366, 267}},
+        {CONTROL(Label3), .accessibleName = u"Сечение на левия ригел"_s, .text = u"Сечение"_s,
+         .rect = {424, 392, 48, 13}, .bold = true},
+        {CONTROL(Label4), .accessibleName = u"Сечение на десния ригел"_s, .text = u"Сечение"_s,
+         .rect = {560, 424, 48, 13}, .bold = true},
+        {CONTROL(Label5), .accessibleName = u"Сечение на колоната"_s, .text = u"Сечение"_s,
+         .rect = {525, 526, 48, 13}, .bold = true},
+        {CONTROL(Image2), .accessibleName = u"μ ="_s, .rect = {327, 651, 27, 30}},
+        {CONTROL(Label6), .accessibleName = u"Мярка за дължината на колоната"_s, .text = u"cm"_s,
+         .rect = {557, 563, 13, 13}},
+        {CONTROL(Label7), .accessibleName = u"Мярка за отвора на левия ригел"_s, .text = u"cm"_s,
+         .rect = {467, 459, 13, 13}},
+        {CONTROL(Label9), .accessibleName = u"Мярка за инерционния момент на колоната"_s,
+         .text = u"cm4"_s, .rect = {586, 590, 19, 13}},
+        {CONTROL(Label11), .accessibleName = u"Мярка за инерционния момент на левия ригел"_s,
+         .text = u"cm4"_s, .rect = {467, 486, 19, 13}},
+        {CONTROL(Label1), .accessibleName = u"Авторски права"_s,
+         .text = u"© Tarvel Engineering 2009–2026"_s, .rect = {504, 651, 189, 16}, .fontPixels = 13,
+         .textColour = Grey},
+
+        // Everything else, top to bottom.
+        {CONTROL(RadioGroup1), .accessibleName = u"Брой етажи"_s, .text = u"Схема"_s,
+         .rect = {8, 8, 621, 49}, .tabOrder = 4, .items = {u"Едноетажна"_s, u"Двуетажна"_s},
+         .columns = 3, .enabled = false},
+        {CONTROL(BitBtn1), .accessibleName = u"Справка за изкълчвателните коефициенти"_s,
+         .text = u"коеф."_s, .rect = {635, 14, 60, 39}, .tabOrder = 18},
+        {CONTROL(RadioGroup3), .accessibleName = u"Ос на левия ригел"_s,
+         .text = u"Ригел ляво - Jx/Jy"_s, .rect = {8, 63, 313, 31}, .tabOrder = 20, .items = Axes,
+         .columns = 2},
+        {CONTROL(RadioGroup5), .accessibleName = u"Ос на десния ригел"_s,
+         .text = u"Ригел дясно - Jx/Jy"_s, .rect = {327, 63, 304, 31}, .tabOrder = 15,
+         .items = Axes, .columns = 2},
+        {CONTROL(RadioGroup6), .accessibleName = u"Вид профил за левия ригел"_s,
+         .text = u"Sections"_s, .rect = {8, 100, 57, 267}, .tabOrder = 21, .items = Families},
+        {CONTROL(StringGrid2), .accessibleName = u"Сечения за левия ригел"_s,
+         .rect = {71, 100, 241, 268}, .tabOrder = 5},
+        {CONTROL(RadioGroup7), .accessibleName = u"Вид профил за десния ригел"_s,
+         .text = u"Sections"_s, .rect = {327, 100, 57, 267}, .tabOrder = 22, .items = Families},
+        {CONTROL(StringGrid3), .accessibleName = u"Сечения за десния ригел"_s,
+         .rect = {390, 100, 241, 268}, .tabOrder = 19},
+        {CONTROL(RadioGroup4), .accessibleName = u"Ос на колоната"_s, .text = u"Колона - Jx/Jy"_s,
+         .rect = {8, 374, 313, 31}, .tabOrder = 11, .items = Axes, .columns = 2},
+        {CONTROL(RadioGroup8), .accessibleName = u"Вид профил за колоната"_s, .text = u"Sections"_s,
+         .rect = {8, 411, 57, 285}, .tabOrder = 23, .items = Families},
+        {CONTROL(StringGrid1), .accessibleName = u"Сечения за колоната"_s,
+         .rect = {80, 411, 241, 285}, .tabOrder = 2},
+        {CONTROL(Lr1_Edit), .accessibleName = u"Отвор на левия ригел, cm"_s, .text = u"300"_s,
+         .rect = {389, 456, 72, 21}, .tabOrder = 8, .alignment = Centre, .background = MoneyGreen},
+        {CONTROL(Lr2_Edit), .accessibleName = u"Отвор на десния ригел, cm"_s, .text = u"400"_s,
+         .rect = {566, 456, 72, 21}, .tabOrder = 9, .alignment = Centre, .background = MoneyGreen},
+        {CONTROL(J1_Edit), .accessibleName = u"Инерционен момент на левия ригел, cm4"_s,
+         .rect = {389, 483, 72, 21}, .tabOrder = 12, .alignment = Centre, .textColour = Blue},
+        {CONTROL(J2_Edit), .accessibleName = u"Инерционен момент на десния ригел, cm4"_s,
+         .rect = {566, 483, 72, 21}, .tabOrder = 13, .alignment = Centre, .textColour = Fuchsia},
+        {CONTROL(CheckBox2), .accessibleName = u"Изключи левия ригел"_s, .text = u"Изключи"_s,
+         .rect = {389, 510, 97, 17}, .tabOrder = 17},
+        {CONTROL(Lc_Edit), .accessibleName = u"Дължина на колоната, cm"_s, .text = u"600"_s,
+         .rect = {514, 560, 37, 21}, .tabOrder = 7, .alignment = Centre, .background = MoneyGreen},
+        {CONTROL(RadioGroup2), .accessibleName = u"Опиране на колоната"_s, .text = u"Схема"_s,
+         .rect = {329, 585, 97, 60}, .tabOrder = 6, .items = {u"става"_s, u"запъване"_s}},
+        {CONTROL(Jc_Edit), .accessibleName = u"Инерционен момент на колоната, cm4"_s,
+         .rect = {514, 587, 72, 21}, .tabOrder = 14, .alignment = Centre, .textColour = Red},
+        {CONTROL(Result_Edit), .accessibleName = u"Коефициент μ"_s, .rect = {360, 654, 67, 27},
+         .tabOrder = 10, .fontPixels = 16, .alignment = Centre},
+        {CONTROL(OkBtn), .accessibleName = u"Изчисли (БДС)"_s, .text = u"Изчисли (БДС)"_s,
+         .rect = {8, 702, 142, 39}, .tabOrder = 0},
+        {CONTROL(AboutBtn), .accessibleName = u"За програмата"_s, .text = u"За програмата"_s,
+         .rect = {276, 702, 142, 39}, .tabOrder = 3},
+        {CONTROL(CancelBtn), .accessibleName = u"Изход"_s, .text = u"Изход"_s,
+         .rect = {553, 702, 142, 39}, .tabOrder = 1},
+    };
 }
 
-QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
+#undef CONTROL
+
+QWidget *makeWidget(const ControlRow &row, QWidget *parent)
 {
-    switch (spec.kind) {
+    switch (row.kind()) {
     case ControlKind::Picture:
-        return new platform::PictureBox(parent);
+        return new PictureBox(parent);
     case ControlKind::Label:
-        return new QLabel(spec.text, parent);
+        return new QLabel(row.text, parent);
     case ControlKind::Edit: {
-        auto *edit = new QLineEdit(spec.text, parent);
+        auto *edit = new QLineEdit(row.text, parent);
         edit->setMaxLength(
             std::numeric_limits<int>::max()); // no length limit: the calculation judges
-        if (spec.centred)
+        if (row.alignment == Alignment::Centre)
             edit->setAlignment(Qt::AlignCenter);
         return edit;
     }
     case ControlKind::RadioGroup:
-        return new platform::RadioGroup(spec.text, spec.items, spec.columns, parent);
+        return new RadioGroup(row.text, row.items, row.columns, parent);
     case ControlKind::CheckBox:
-        return new QCheckBox(spec.text, parent);
+        return new QCheckBox(row.text, parent);
     case ControlKind::Button:
-        return new QPushButton(spec.text, parent);
+        return new QPushButton(row.text, parent);
     case ControlKind::Grid:
         return new SectionGrid(parent);
     }
     return nullptr;
 }
 
-void applyColours(const ControlSpec &spec, QWidget *widget)
+void applyColours(const ControlRow &row, QWidget *widget)
 {
-    if (!spec.textColour.isValid() && !spec.background.isValid())
+    if (!row.textColour.isValid() && !row.background.isValid())
         return;
     QPalette palette = widget->palette();
-    if (spec.textColour.isValid()) {
-        palette.setColor(QPalette::Text, spec.textColour);
-        palette.setColor(QPalette::WindowText, spec.textColour);
+    if (row.textColour.isValid()) {
+        palette.setColor(QPalette::Text, row.textColour);
+        palette.setColor(QPalette::WindowText, row.textColour);
     }
-    if (spec.background.isValid())
-        palette.setColor(QPalette::Base, spec.background);
+    if (row.background.isValid())
+        palette.setColor(QPalette::Base, row.background);
     widget->setPalette(palette);
 }
 
 } // namespace
 
-std::span<const ControlSpec> mainWindowControls()
+std::span<const ControlRow> mainWindowControls()
 {
-    static const std::vector<ControlSpec> table = makeTable();
+    static const std::vector<ControlRow> table = makeTable();
     return table;
 }
 
-const ControlSpec &mainWindowControl(const char *name)
+QWidget *createControl(const ControlRow &row, QWidget *parent)
 {
-    for (const ControlSpec &spec : mainWindowControls()) {
-        if (std::strcmp(spec.name, name) == 0)
-            return spec;
-    }
-    qFatal("no control %s in the main window's table", name);
-}
-
-QWidget *createControl(const ControlSpec &spec, QWidget *parent)
-{
-    QWidget *widget = makeWidget(spec, parent);
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    widget->setAccessibleName(spec.accessibleName);
-    if (spec.fontPixels != MainWindowFontPixels || spec.bold)
-        widget->setFont(platform::tahoma(spec.fontPixels, spec.bold));
-    applyColours(spec, widget);
-    widget->setGeometry(spec.geometry);
-    if (spec.kind == ControlKind::Label)
+    QWidget *widget = makeWidget(row, parent);
+    widget->setObjectName(QString::fromLatin1(row.name));
+    widget->setAccessibleName(row.accessibleName);
+    if (row.fontPixels != MainWindowFontPixels || row.bold)
+        widget->setFont(platform::tahoma(row.fontPixels, row.bold));
+    applyColours(row, widget);
+    widget->setGeometry(row.rect);
+    if (row.kind() == ControlKind::Label)
         widget->adjustSize(); // labels size themselves to their text, from a fixed left edge
-    widget->setEnabled(spec.enabled);
-    widget->setFocusPolicy(spec.tabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-    if (spec.kind == ControlKind::RadioGroup)
+    widget->setEnabled(row.enabled);
+    widget->setFocusPolicy(row.tabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    if (row.kind() == ControlKind::RadioGroup)
         widget->setFocusPolicy(Qt::NoFocus); // its items take the focus
     return widget;
 }

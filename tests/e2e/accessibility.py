@@ -65,13 +65,14 @@ def main():
     desktop = pyatspi.Registry.getDesktop(0)
     window = wait_for("the main window", named("Tarvel v2.0", pyatspi.ROLE_FRAME),
                       lambda: desktop)
-    wait_for("the calculate button", named("Calculate"), lambda: window)
+    wait_for("the calculate button", named("Изчисли (БДС)"), lambda: window)
 
-    for name, value in (("Left beam J, cm4", "1000"), ("Right beam J, cm4", "1000"),
-                        ("Column J, cm4", "1000")):
+    for name, value in (("Инерционен момент на левия ригел, cm4", "1000"),
+                        ("Инерционен момент на десния ригел, cm4", "1000"),
+                        ("Инерционен момент на колоната, cm4", "1000")):
         set_text(wait_for(name, named(name), lambda: window), value)
-    press(find(window, named("Calculate")))
-    result = wait_for("the result", named("Effective-length factor mu"), lambda: window)
+    press(find(window, named("Изчисли (БДС)")))
+    result = wait_for("the result", named("Коефициент μ"), lambda: window)
     deadline = time.time() + 5
     while time.time() < deadline and text_of(result) == "":
         time.sleep(0.1)
@@ -80,14 +81,14 @@ def main():
     if shown != "2.11":
         sys.exit(f"expected 2.11, read {shown!r}")
 
-    grid = wait_for("the column's grid", named("Column sections"), lambda: window)
+    grid = wait_for("the column's grid", named("Сечения за колоната"), lambda: window)
     table = grid.queryTable()
     cell = table.getAccessibleAt(0, 0)
     print(f"column grid: {table.nRows} rows, first Jx {cell.name!r}")
     if table.nRows != 379 or cell.name != "349.2":
         sys.exit("the grid does not read as the catalogue")
 
-    press(find(window, named("Exit")))
+    press(find(window, named("Изход")))
     yes = wait_for("the exit confirmation", lambda a: a.name in ("Yes", "&Yes")
                    and a.getRole() == pyatspi.ROLE_PUSH_BUTTON, lambda: desktop)
     press(yes)

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,8 +36,8 @@ QString focusedControl()
 {
     for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
         const QString name = w->objectName();
-        for (const auto &spec : tarvel::ui::mainWindowControls()) {
-            if (name == QLatin1String(spec.name))
+        for (const auto &row : tarvel::ui::mainWindowControls()) {
+            if (name == QLatin1String(row.name))
                 return name;
         }
     }
@@ -82,16 +83,20 @@ private Q_SLOTS:
     void controlsStandWhereTheTableSays()
     {
         TForm1 &form = openWindow();
-        for (const auto &spec : tarvel::ui::mainWindowControls()) {
-            const QString name = QString::fromLatin1(spec.name);
+        for (const auto &row : tarvel::ui::mainWindowControls()) {
+            const QString name = QString::fromLatin1(row.name);
             auto *widget = form.findChild<QWidget *>(name);
             QVERIFY2(widget, qPrintable(name));
-            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(name));
-            QCOMPARE(widget->pos(), spec.geometry.topLeft());
-            if (spec.kind != tarvel::ui::ControlKind::Label)
-                QCOMPARE(widget->size(), spec.geometry.size());
-            QCOMPARE(widget->font().pixelSize(), spec.fontPixels);
-            QCOMPARE(widget->font().bold(), spec.bold);
+            // Spoken in the window's language: never a name in plain ASCII, as an English one is.
+            const QString spoken = widget->accessibleName();
+            QVERIFY2(std::any_of(spoken.cbegin(), spoken.cend(),
+                                 [](QChar c) { return c.isLetter() && c.unicode() > 0x7F; }),
+                     qPrintable(name + u": "_s + spoken));
+            QCOMPARE(widget->pos(), row.rect.topLeft());
+            if (row.kind() != tarvel::ui::ControlKind::Label)
+                QCOMPARE(widget->size(), row.rect.size());
+            QCOMPARE(widget->font().pixelSize(), row.fontPixels);
+            QCOMPARE(widget->font().bold(), row.bold);
             QVERIFY2(widget->isVisible(), qPrintable(name));
         }
         QCOMPARE(form.Lc_Edit->text(), u"600"_s);
@@ -317,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(calculate->role(), QAccessible::Button);
         QVERIFY(calculate->actionInterface());
         QAccessibleInterface *length = QAccessible::queryAccessibleInterface(form.Lc_Edit);
-        QCOMPARE(length->text(QAccessible::Name), u"Column length, cm"_s);
+        QCOMPARE(length->text(QAccessible::Name), u"Дължина на колоната, cm"_s);
         QCOMPARE(length->text(QAccessible::Value), u"600"_s);
     }
 };
