@@ -5,7 +5,7 @@
 
 namespace tarvel::calculation {
 
-bool FitsInDouble(long double value)
+bool fitsInDouble(long double value)
 {
     if constexpr (std::numeric_limits<long double>::max_exponent
                   > std::numeric_limits<double>::max_exponent) {
@@ -18,48 +18,48 @@ bool FitsInDouble(long double value)
     }
 }
 
-long double CheckedArithmetic::Divide(long double dividend, long double divisor)
+long double CheckedArithmetic::divide(long double dividend, long double divisor)
 {
-    if (Failed())
+    if (failed())
         return 0;
     if (divisor == 0) {
-        Raise(dividend == 0 ? ErrorKind::InvalidOp : ErrorKind::ZeroDivide);
+        raise(dividend == 0 ? ErrorKind::InvalidOp : ErrorKind::ZeroDivide);
         return 0;
     }
-    return Checked(dividend / divisor);
+    return checked(dividend / divisor);
 }
 
-long double CheckedArithmetic::Add(long double a, long double b)
+long double CheckedArithmetic::add(long double a, long double b)
 {
-    if (Failed())
+    if (failed())
         return 0;
-    return Checked(a + b);
+    return checked(a + b);
 }
 
-long double CheckedArithmetic::Multiply(long double a, long double b)
+long double CheckedArithmetic::multiply(long double a, long double b)
 {
-    if (Failed())
+    if (failed())
         return 0;
-    return Checked(a * b);
+    return checked(a * b);
 }
 
-double CheckedArithmetic::Store(long double value)
+double CheckedArithmetic::store(long double value)
 {
-    if (Failed())
+    if (failed())
         return 0;
-    if (!FitsInDouble(value)) {
-        Raise(ErrorKind::Overflow);
+    if (!fitsInDouble(value)) {
+        raise(ErrorKind::Overflow);
         return 0;
     }
     return static_cast<double>(value);
 }
 
-long double CheckedArithmetic::SquareRoot(double radicand)
+long double CheckedArithmetic::squareRoot(double radicand)
 {
-    if (Failed())
+    if (failed())
         return 0;
     if (radicand < 0) {
-        Raise(ErrorKind::InvalidOp);
+        raise(ErrorKind::InvalidOp);
         return 0;
     }
     if (radicand == 0)
@@ -69,18 +69,18 @@ long double CheckedArithmetic::SquareRoot(double radicand)
     return std::sqrt(static_cast<long double>(radicand));
 }
 
-void CheckedArithmetic::Raise(ErrorKind fault)
+void CheckedArithmetic::raise(ErrorKind fault)
 {
-    if (!Failed())
+    if (!failed())
         m_fault = fault;
 }
 
 // Extended precision holds every sum, product and quotient of doubles; this only bites where
 // long double is no wider than double.
-long double CheckedArithmetic::Checked(long double result)
+long double CheckedArithmetic::checked(long double result)
 {
     if (!std::isfinite(result)) {
-        Raise(ErrorKind::Overflow);
+        raise(ErrorKind::Overflow);
         return 0;
     }
     return result;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-void AppendAscii(std::u16string &out, std::string_view ascii)
+void appendAscii(std::u16string &out, std::string_view ascii)
 {
     for (const char c : ascii)
         out.push_back(static_cast<char16_t>(c));
@@ -18,7 +18,7 @@ void AppendAscii(std::u16string &out, std::string_view ascii)
 
 } // namespace
 
-std::u16string FormatGeneral(double value, char16_t decimalSeparator)
+std::u16string formatForDisplay(double value, char16_t decimalSeparator)
 {
     if (value == 0)
         return u"0";
@@ -52,25 +52,25 @@ std::u16string FormatGeneral(double value, char16_t decimalSeparator)
         text.push_back(static_cast<char16_t>(digits.front()));
         if (digitCount > 1) {
             text.push_back(decimalSeparator);
-            AppendAscii(text, std::string_view(digits).substr(1));
+            appendAscii(text, std::string_view(digits).substr(1));
         }
         text.push_back(u'E');
-        AppendAscii(text, std::to_string(decade));
+        appendAscii(text, std::to_string(decade));
     } else if (decade >= 0) {
         const auto whole = static_cast<std::size_t>(decade + 1);
         if (digits.size() <= whole) {
-            AppendAscii(text, digits);
+            appendAscii(text, digits);
             text.append(whole - digits.size(), u'0');
         } else {
-            AppendAscii(text, std::string_view(digits).substr(0, whole));
+            appendAscii(text, std::string_view(digits).substr(0, whole));
             text.push_back(decimalSeparator);
-            AppendAscii(text, std::string_view(digits).substr(whole));
+            appendAscii(text, std::string_view(digits).substr(whole));
         }
     } else {
         text.push_back(u'0');
         text.push_back(decimalSeparator);
         text.append(static_cast<std::size_t>(-decade - 1), u'0');
-        AppendAscii(text, digits);
+        appendAscii(text, digits);
     }
     return text;
 }

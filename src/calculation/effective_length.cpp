@@ -14,12 +14,12 @@ namespace tarvel::calculation {
 namespace {
 
 // The formula constants are the doubles nearest to them (0.56 is exactly four times 0.14);
-// the scale back from hundredths is the extended number nearest to 0.01, inside RoundToHundredths.
+// the scale back from hundredths is the extended number nearest to 0.01, inside roundToHundredths.
 constexpr double kHingedTerm = 0.38;
 constexpr double kFixedNumeratorTerm = 0.56;
 constexpr double kFixedDenominatorTerm = 0.14;
 
-std::u16string ErrorMessage(ErrorKind kind, const std::u16string &text)
+std::u16string errorMessage(ErrorKind kind, const std::u16string &text)
 {
     switch (kind) {
     case ErrorKind::ConvertError:
@@ -36,7 +36,7 @@ std::u16string ErrorMessage(ErrorKind kind, const std::u16string &text)
 
 Outcome Failure(ErrorKind kind, const std::u16string &text = {})
 {
-    return {Outcome::Kind::Error, ErrorMessage(kind, text), 0, kind};
+    return {Outcome::Kind::Error, errorMessage(kind, text), 0, kind};
 }
 
 // The values that one press converts. Each is written in the conversion order of the case and
@@ -47,32 +47,32 @@ struct Inputs
 };
 
 // The stiffness ratio n, stored as a double.
-double StiffnessRatio(FrameCase frameCase, const Inputs &in, CheckedArithmetic &math)
+double stiffnessRatio(FrameCase frameCase, const Inputs &in, CheckedArithmetic &math)
 {
     if (frameCase == FrameCase::OneBeam) {
-        const long double a = math.Divide(in.lc, in.jc);
-        const long double b = math.Divide(in.j2, in.lr2);
-        return math.Store(math.Multiply(a, b));
+        const long double a = math.divide(in.lc, in.jc);
+        const long double b = math.divide(in.j2, in.lr2);
+        return math.store(math.multiply(a, b));
     }
-    const long double a = math.Divide(in.j1, in.lr1);
-    const long double b = math.Divide(in.j2, in.lr2);
-    const long double s = math.Add(a, b);
-    const long double c = math.Divide(in.lc, in.jc);
-    return math.Store(math.Multiply(s, c));
+    const long double a = math.divide(in.j1, in.lr1);
+    const long double b = math.divide(in.j2, in.lr2);
+    const long double s = math.add(a, b);
+    const long double c = math.divide(in.lc, in.jc);
+    return math.store(math.multiply(s, c));
 }
 
 // The unrounded factor v of the base's formula; the radicand is stored before its root.
-long double UnroundedFactor(BaseCondition base, double n, CheckedArithmetic &math)
+long double unroundedFactor(BaseCondition base, double n, CheckedArithmetic &math)
 {
     if (base == BaseCondition::Hinged) {
-        const long double quotient = math.Divide(kHingedTerm, n);
-        const double radicand = math.Store(math.Add(quotient, 1));
-        return math.Multiply(2, math.SquareRoot(radicand));
+        const long double quotient = math.divide(kHingedTerm, n);
+        const double radicand = math.store(math.add(quotient, 1));
+        return math.multiply(2, math.squareRoot(radicand));
     }
-    const long double numerator = math.Add(n, kFixedNumeratorTerm);
-    const long double denominator = math.Add(n, kFixedDenominatorTerm);
-    const double radicand = math.Store(math.Divide(numerator, denominator));
-    return math.SquareRoot(radicand);
+    const long double numerator = math.add(n, kFixedNumeratorTerm);
+    const long double denominator = math.add(n, kFixedDenominatorTerm);
+    const double radicand = math.store(math.divide(numerator, denominator));
+    return math.squareRoot(radicand);
 }
 
 } // namespace
@@ -105,7 +105,7 @@ Outcome CalculateEffectiveLength(FrameCase frameCase, BaseCondition base, const 
                                                    {&texts.lc, &in.lc}}};
     for (const auto &[text, value] : oneBeam ? std::span<const Conversion>(oneBeamOrder)
                                              : std::span<const Conversion>(twoBeamOrder)) {
-        const NumberReading reading = ReadNumber(*text, decimalSeparator);
+        const NumberReading reading = readNumber(*text, decimalSeparator);
         if (reading.status == NumberReading::Status::NotANumber)
             return Failure(ErrorKind::ConvertError, *text);
         if (reading.status == NumberReading::Status::Overflow)
@@ -114,14 +114,14 @@ Outcome CalculateEffectiveLength(FrameCase frameCase, BaseCondition base, const 
     }
 
     CheckedArithmetic math;
-    const double n = StiffnessRatio(frameCase, in, math);
-    const long double v = UnroundedFactor(base, n, math);
-    if (math.Failed())
-        return Failure(math.Fault());
-    const double mu = math.Store(RoundToHundredths(v));
-    if (math.Failed())
-        return Failure(math.Fault());
-    return {Outcome::Kind::Result, FormatGeneral(mu, decimalSeparator), mu, {}, n,
+    const double n = stiffnessRatio(frameCase, in, math);
+    const long double v = unroundedFactor(base, n, math);
+    if (math.failed())
+        return Failure(math.fault());
+    const double mu = math.store(roundToHundredths(v));
+    if (math.failed())
+        return Failure(math.fault());
+    return {Outcome::Kind::Result, formatForDisplay(mu, decimalSeparator), mu, {}, n,
             static_cast<double>(v)};
 }
 

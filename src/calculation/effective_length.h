@@ -4,6 +4,8 @@
 // window's member fields. This layer knows nothing of windows: it takes the texts as typed and
 // the regional decimal separator, and hands back one outcome of the press as a value.
 
+#include "calculation/error_kind.h"
+
 #include <string>
 
 namespace tarvel::calculation {
@@ -18,13 +20,6 @@ enum class BaseCondition { Hinged = 0, Fixed = 1 };
 struct FieldTexts
 {
     std::u16string lc, lr1, lr2, j1, j2, jc;
-};
-
-enum class ErrorKind {
-    ConvertError, // a needed text is not a number
-    ZeroDivide, // a non-zero number divided by zero
-    InvalidOp, // zero divided by zero, or the root of a negative radicand
-    Overflow, // a value (converted text, n, radicand) too large for a double
 };
 
 struct Outcome

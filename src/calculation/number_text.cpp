@@ -11,7 +11,7 @@ namespace tarvel::calculation {
 
 namespace {
 
-bool IsDigit(char16_t c)
+bool isDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -42,7 +42,7 @@ NumberReading Zero(bool negative)
 
 } // namespace
 
-NumberReading ReadNumber(std::u16string_view text, char16_t decimalSeparator)
+NumberReading readNumber(std::u16string_view text, char16_t decimalSeparator)
 {
     std::size_t i = 0;
     const std::size_t end = text.size();
@@ -64,7 +64,7 @@ NumberReading ReadNumber(std::u16string_view text, char16_t decimalSeparator)
     std::int64_t zerosBeforeSignificand = 0;
     for (; i < end; ++i) {
         const char16_t c = text[i];
-        if (IsDigit(c)) {
+        if (isDigit(c)) {
             anyDigit = true;
             if (!separatorSeen)
                 ++digitsBeforeSeparator;
@@ -89,9 +89,9 @@ NumberReading ReadNumber(std::u16string_view text, char16_t decimalSeparator)
             negativeExponent = text[i] == u'-';
             ++i;
         }
-        if (i == end || !IsDigit(text[i]))
+        if (i == end || !isDigit(text[i]))
             return NotANumber();
-        for (; i < end && IsDigit(text[i]); ++i) {
+        for (; i < end && isDigit(text[i]); ++i) {
             if (exponent < kExponentCap)
                 exponent = exponent * 10 + (text[i] - u'0');
         }
@@ -137,7 +137,7 @@ NumberReading ReadNumber(std::u16string_view text, char16_t decimalSeparator)
     if (error != std::errc {} || last != canonical.data() + canonical.size())
         return NotANumber(); // the form built above is always valid, so this does not happen
 
-    if (!FitsInDouble(extended))
+    if (!fitsInDouble(extended))
         return Overflow();
     return {NumberReading::Status::Number, static_cast<double>(extended)};
 }

@@ -20,6 +20,6 @@ struct NumberReading
     double value = 0;
 };
 
-NumberReading ReadNumber(std::u16string_view text, char16_t decimalSeparator);
+NumberReading readNumber(std::u16string_view text, char16_t decimalSeparator);
 
 } // namespace tarvel::calculation

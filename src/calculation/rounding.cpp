@@ -4,7 +4,7 @@
 
 namespace tarvel::calculation {
 
-long double RoundHalfEven(long double value)
+long double roundHalfEven(long double value)
 {
     const long double below = std::floor(value);
     const long double fraction = value - below; // exact for every extended value
@@ -15,9 +15,9 @@ long double RoundHalfEven(long double value)
     return std::fmod(below, 2.0L) == 0 ? below : below + 1;
 }
 
-long double RoundToHundredths(long double value)
+long double roundToHundredths(long double value)
 {
-    return RoundHalfEven(100 * value) * 0.01L;
+    return roundHalfEven(100 * value) * 0.01L;
 }
 
 } // namespace tarvel::calculation

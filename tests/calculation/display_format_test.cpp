@@ -32,7 +32,7 @@ TEST(DisplayFormatTest, GeneralFormatWithFifteenSignificantDigits)
         {std::numeric_limits<double>::max(), u'.', u"1.79769313486232E308"},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(FormatGeneral(row.value, row.separator), row.shown) << row.value;
+        EXPECT_EQ(formatForDisplay(row.value, row.separator), row.shown) << row.value;
 }
 
 } // namespace

@@ -32,7 +32,7 @@ class NumberTextTest : public testing::TestWithParam<ReadingCase>
 TEST_P(NumberTextTest, ReadsTheTextAsTheStoredDouble)
 {
     const ReadingCase &c = GetParam();
-    const NumberReading reading = ReadNumber(c.text, c.separator);
+    const NumberReading reading = readNumber(c.text, c.separator);
     ASSERT_EQ(reading.status, c.status);
     if (c.status == Status::Number) {
         EXPECT_EQ(reading.value, c.value);

@@ -26,15 +26,15 @@ TEST(RoundHalfEvenTest, GoesToTheNearestAndTiesToEven)
         {1e30L, 1e30L},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(RoundHalfEven(row.value), row.rounded) << static_cast<double>(row.value);
+        EXPECT_EQ(roundHalfEven(row.value), row.rounded) << static_cast<double>(row.value);
 }
 
 TEST(RoundToHundredthsTest, HalfwayValuesGoToTheEvenHundredth)
 {
-    EXPECT_EQ(static_cast<double>(RoundToHundredths(1.125L)), 1.12);
-    EXPECT_EQ(static_cast<double>(RoundToHundredths(1.375L)), 1.38);
-    EXPECT_EQ(static_cast<double>(RoundToHundredths(2.105774L)), 2.11);
-    EXPECT_EQ(static_cast<double>(RoundToHundredths(1.1L)), 1.1);
+    EXPECT_EQ(static_cast<double>(roundToHundredths(1.125L)), 1.12);
+    EXPECT_EQ(static_cast<double>(roundToHundredths(1.375L)), 1.38);
+    EXPECT_EQ(static_cast<double>(roundToHundredths(2.105774L)), 2.11);
+    EXPECT_EQ(static_cast<double>(roundToHundredths(1.1L)), 1.1);
 }
 
 } // namespace
