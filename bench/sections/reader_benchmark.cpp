@@ -100,7 +100,7 @@ void readInMemory(benchmark::State &state, const std::string &path, bool renderT
     for (auto _ : state) {
         const auto result = tarvel::sections::readWorkbook(bytes);
         if (!result.ok()) {
-            state.SkipWithError(result.error.c_str());
+            state.SkipWithError(result.error.message.c_str());
             return;
         }
         const Touched touched = touchCells(*result.sheet, renderTexts);
@@ -123,7 +123,7 @@ void readFromFile(benchmark::State &state, const std::string &path)
     for (auto _ : state) {
         const auto result = tarvel::sections::readWorkbookFile(path);
         if (!result.ok()) {
-            state.SkipWithError(result.error.c_str());
+            state.SkipWithError(result.error.message.c_str());
             return;
         }
         const Touched touched = touchCells(*result.sheet, false);

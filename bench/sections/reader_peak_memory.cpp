@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     const auto fileBytes = std::filesystem::file_size(argv[1], error);
     const auto result = tarvel::sections::readWorkbookFile(argv[1]);
     if (error || !result.ok()) {
-        std::fprintf(stderr, "%s\n", result.error.c_str());
+        std::fprintf(stderr, "%s\n", result.error.message.c_str());
         return 1;
     }
     std::size_t textBytes = 0;

@@ -22,7 +22,7 @@ void ThreeCatalogueLoads(benchmark::State &state)
             tarvel::sections::ReadResult result
                 = tarvel::sections::readWorkbookFile("database.xls");
             if (!result.ok()) {
-                state.SkipWithError(result.error.c_str());
+                state.SkipWithError(result.error.message.c_str());
                 return;
             }
             grid.load(*result.sheet, U'.');

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (result.ok())
         checkSheet(*result.sheet);
     else
-        require(!result.error.empty(), "a failed read says why");
+        require(!result.error.message.empty(), "a failed read says why");
     checkStreamMadeInPlace(bytes);
     return 0;
 }

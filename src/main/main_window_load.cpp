@@ -16,7 +16,7 @@ void XLSImport(SectionGrid *grid, const char *fileName)
 {
     sections::ReadResult result = sections::readWorkbookFile(fileName);
     if (!result.ok())
-        throw platform::Exception(QString::fromStdString(result.error));
+        throw platform::Exception(QString::fromStdString(result.error.message));
     grid->load(*result.sheet, platform::regionalDecimalSeparator().unicode());
 }
 

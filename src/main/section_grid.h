@@ -27,8 +27,8 @@ public:
     explicit SectionGrid(QWidget *parent = nullptr);
     ~SectionGrid() override;
 
-    sections::GridModel &model() { return m_grid; }
-    const sections::GridModel &model() const { return m_grid; }
+    sections::GridModel &gridModel() { return m_grid; }
+    const sections::GridModel &gridModel() const { return m_grid; }
 
     // Shows the sheet's texts, written with the decimal separator, and its sizes. Fires nothing.
     void load(const sections::Sheet &sheet, char32_t decimalSeparator);

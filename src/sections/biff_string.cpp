@@ -130,8 +130,8 @@ std::optional<ReadError> appendBiffString(ByteCursor &cursor, std::span<const st
     return std::nullopt;
 }
 
-Outcome<std::string> readBiffString(ByteCursor &cursor, std::span<const std::size_t> breaks,
-                                    int countBytes)
+ReadStep<std::string> readBiffString(ByteCursor &cursor, std::span<const std::size_t> breaks,
+                                     int countBytes)
 {
     std::string text;
     if (auto error = appendBiffString(cursor, breaks, countBytes, text))

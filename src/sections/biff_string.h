@@ -24,7 +24,7 @@ std::optional<ReadError> appendBiffString(ByteCursor &cursor, std::span<const st
                                           int countBytes, std::string &out);
 
 // The same, returning the string.
-Outcome<std::string> readBiffString(ByteCursor &cursor, std::span<const std::size_t> breaks,
-                                    int countBytes);
+ReadStep<std::string> readBiffString(ByteCursor &cursor, std::span<const std::size_t> breaks,
+                                     int countBytes);
 
 } // namespace tarvel::sections

@@ -48,7 +48,7 @@ bool sameName(std::u16string_view a, std::u16string_view b)
 
 } // namespace
 
-Outcome<CompoundFile> CompoundFile::open(std::span<const std::uint8_t> bytes)
+ReadStep<CompoundFile> CompoundFile::open(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < kHeaderSize
         || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()))
@@ -167,9 +167,9 @@ std::span<const std::uint8_t> CompoundFile::sector(std::uint32_t id) const
     return m_bytes.subspan(offset, std::min(m_sectorSize, m_bytes.size() - offset));
 }
 
-Outcome<std::vector<std::uint32_t>> CompoundFile::chain(std::uint32_t start,
-                                                        const std::vector<std::uint32_t> &table,
-                                                        std::size_t limit, const char *what) const
+ReadStep<std::vector<std::uint32_t>> CompoundFile::chain(std::uint32_t start,
+                                                         const std::vector<std::uint32_t> &table,
+                                                         std::size_t limit, const char *what) const
 {
     // A chain can never be longer than the sectors that exist, so the walk is bounded by them.
     const std::size_t sectorCount = std::min(limit, table.size());
@@ -190,8 +190,8 @@ Outcome<std::vector<std::uint32_t>> CompoundFile::chain(std::uint32_t start,
     return ids;
 }
 
-Outcome<std::vector<std::uint8_t>> CompoundFile::readChain(std::uint32_t start, std::uint64_t size,
-                                                           const char *what) const
+ReadStep<std::vector<std::uint8_t>> CompoundFile::readChain(std::uint32_t start, std::uint64_t size,
+                                                            const char *what) const
 {
     auto ids = chain(start, m_fat, m_sectorCount, what);
     if (!ids.ok())
@@ -218,8 +218,8 @@ std::vector<std::uint8_t> CompoundFile::joinSectors(const std::vector<std::uint3
     return data;
 }
 
-Outcome<std::vector<std::uint8_t>> CompoundFile::readMiniChain(std::uint32_t start,
-                                                               std::uint64_t size) const
+ReadStep<std::vector<std::uint8_t>> CompoundFile::readMiniChain(std::uint32_t start,
+                                                                std::uint64_t size) const
 {
     const Entry &root = m_entries.front();
     auto miniStream = readChain(root.start, root.size, "mini stream");
@@ -264,7 +264,7 @@ const CompoundFile::Entry *CompoundFile::rootEntry(std::u16string_view name) con
     return nullptr;
 }
 
-Outcome<std::vector<std::uint8_t>> CompoundFile::rootStream(std::u16string_view name) const
+ReadStep<std::vector<std::uint8_t>> CompoundFile::rootStream(std::u16string_view name) const
 {
     const Entry *entry = rootEntry(name);
     if (!entry)
@@ -274,8 +274,8 @@ Outcome<std::vector<std::uint8_t>> CompoundFile::rootStream(std::u16string_view 
     return readChain(entry->start, entry->size, "stream");
 }
 
-Outcome<std::vector<std::uint8_t>> CompoundFile::takeRootStream(std::vector<std::uint8_t> bytes,
-                                                                std::u16string_view name)
+ReadStep<std::vector<std::uint8_t>> CompoundFile::takeRootStream(std::vector<std::uint8_t> bytes,
+                                                                 std::u16string_view name)
 {
     auto opened = open(bytes);
     if (!opened.ok())

@@ -21,20 +21,20 @@ class CompoundFile
 public:
     // Checks the header and loads the FAT, the directory and the mini FAT. Errors: NotAWorkbook
     // for bytes that are too short or lack the signature; Damaged for broken tables.
-    static Outcome<CompoundFile> open(std::span<const std::uint8_t> bytes);
+    static ReadStep<CompoundFile> open(std::span<const std::uint8_t> bytes);
 
     // The whole content of the stream with this name (matched without regard to ASCII case)
     // directly inside the root storage. Errors: NotAWorkbook when there is no such stream;
     // Damaged when its chain is broken. A stream whose size promises more than its chain holds
     // is cut to what the chain holds.
-    Outcome<std::vector<std::uint8_t>> rootStream(std::u16string_view name) const;
+    ReadStep<std::vector<std::uint8_t>> rootStream(std::u16string_view name) const;
 
     // The same for a caller that gives up the file's bytes. Where the stream's sectors come in
     // file order, as writers place them, they are moved together to the front of the same
     // buffer, so that no second buffer as large as the file is needed; otherwise the stream is
     // copied out and the file's bytes let go.
-    static Outcome<std::vector<std::uint8_t>> takeRootStream(std::vector<std::uint8_t> bytes,
-                                                             std::u16string_view name);
+    static ReadStep<std::vector<std::uint8_t>> takeRootStream(std::vector<std::uint8_t> bytes,
+                                                              std::u16string_view name);
 
 private:
     struct Entry
@@ -54,12 +54,13 @@ private:
                                           std::uint64_t size) const;
 
     std::span<const std::uint8_t> sector(std::uint32_t id) const;
-    Outcome<std::vector<std::uint32_t>> chain(std::uint32_t start,
-                                              const std::vector<std::uint32_t> &table,
-                                              std::size_t limit, const char *what) const;
-    Outcome<std::vector<std::uint8_t>> readChain(std::uint32_t start, std::uint64_t size,
-                                                 const char *what) const;
-    Outcome<std::vector<std::uint8_t>> readMiniChain(std::uint32_t start, std::uint64_t size) const;
+    ReadStep<std::vector<std::uint32_t>> chain(std::uint32_t start,
+                                               const std::vector<std::uint32_t> &table,
+                                               std::size_t limit, const char *what) const;
+    ReadStep<std::vector<std::uint8_t>> readChain(std::uint32_t start, std::uint64_t size,
+                                                  const char *what) const;
+    ReadStep<std::vector<std::uint8_t>> readMiniChain(std::uint32_t start,
+                                                      std::uint64_t size) const;
 
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_sectorSize = 512;

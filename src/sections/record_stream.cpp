@@ -76,7 +76,7 @@ ReadError damagedRecord(const Record &record, const std::string &what)
                    + " of the workbook stream is damaged: " + what);
 }
 
-Outcome<const Record *> RecordStream::next()
+ReadStep<const Record *> RecordStream::next()
 {
     // Fewer bytes than a header at the end are slack that some writers leave after the last
     // record; nothing that a reader needs lies there.

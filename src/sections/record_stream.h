@@ -35,7 +35,7 @@ public:
     // The next record, or null at the end of the stream. A record whose length runs past the
     // end of the stream is an error. The record is the stream's own and stays valid until the
     // next call: one record serves the whole walk, so reading one costs no allocation.
-    Outcome<const Record *> next();
+    ReadStep<const Record *> next();
 
     std::size_t position() const { return m_position; }
 

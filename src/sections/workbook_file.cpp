@@ -30,8 +30,9 @@ std::string fullPath(const std::string &fileName)
 ReadResult cannotOpen(const std::string &fileName, int error)
 {
     ReadResult result;
-    result.error = "Cannot open file \"" + fullPath(fileName) + "\". "
-        + std::generic_category().message(error);
+    result.error = {ReadError::Kind::CannotOpen,
+                    "Cannot open file \"" + fullPath(fileName) + "\". "
+                        + std::generic_category().message(error)};
     return result;
 }
 
@@ -77,7 +78,7 @@ ReadResult readWorkbookFile(const std::string &fileName)
     auto stream = takeWorkbookStream(std::move(bytes));
     if (!stream.ok()) {
         ReadResult result;
-        result.error = stream.error().message;
+        result.error = std::move(stream.error());
         return result;
     }
     return readWorkbookStream(stream.value());

@@ -203,7 +203,7 @@ std::optional<std::size_t> countedSheetOffset(std::span<const std::uint8_t> stre
     }
 }
 
-Outcome<WorkbookGlobals> readWorkbookGlobals(std::span<const std::uint8_t> stream)
+ReadStep<WorkbookGlobals> readWorkbookGlobals(std::span<const std::uint8_t> stream)
 {
     if (auto error = checkBof(stream, 0, record::GlobalsSubstream))
         return *error;

@@ -39,7 +39,7 @@ struct WorkbookGlobals
 
 // Reads the globals from the start of the Workbook stream. Errors: Unsupported for another
 // BIFF version or an encrypted workbook; Damaged for records that contradict themselves.
-Outcome<WorkbookGlobals> readWorkbookGlobals(std::span<const std::uint8_t> stream);
+ReadStep<WorkbookGlobals> readWorkbookGlobals(std::span<const std::uint8_t> stream);
 
 // Where the sheet at this position begins when the sheets' substreams are counted one by one
 // from the end of the globals: for writers that put wrong offsets into BOUNDSHEET.

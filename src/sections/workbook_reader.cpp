@@ -12,16 +12,16 @@ namespace tarvel::sections {
 
 namespace {
 
-ReadResult failure(std::string message)
+ReadResult failure(ReadError error)
 {
     ReadResult result;
-    result.error = std::move(message);
+    result.error = std::move(error);
     return result;
 }
 
 } // namespace
 
-Outcome<std::vector<std::uint8_t>> workbookStream(std::span<const std::uint8_t> bytes)
+ReadStep<std::vector<std::uint8_t>> workbookStream(std::span<const std::uint8_t> bytes)
 {
     auto file = CompoundFile::open(bytes);
     if (!file.ok())
@@ -29,7 +29,7 @@ Outcome<std::vector<std::uint8_t>> workbookStream(std::span<const std::uint8_t> 
     return file.value().rootStream(u"Workbook");
 }
 
-Outcome<std::vector<std::uint8_t>> takeWorkbookStream(std::vector<std::uint8_t> bytes)
+ReadStep<std::vector<std::uint8_t>> takeWorkbookStream(std::vector<std::uint8_t> bytes)
 {
     return CompoundFile::takeRootStream(std::move(bytes), u"Workbook");
 }
@@ -38,9 +38,9 @@ ReadResult readWorkbookStream(std::span<const std::uint8_t> records)
 {
     auto globals = readWorkbookGlobals(records);
     if (!globals.ok())
-        return failure(globals.error().message);
+        return failure(std::move(globals.error()));
     if (!globals.value().firstWorksheet)
-        return failure("The workbook holds no worksheet");
+        return failure(unsupported("The workbook holds no worksheet"));
     std::size_t offset = *globals.value().firstWorksheet;
     if (checkBof(records, offset, record::WorksheetSubstream)) {
         if (const auto counted = countedSheetOffset(records, globals.value()))
@@ -48,7 +48,7 @@ ReadResult readWorkbookStream(std::span<const std::uint8_t> records)
     }
     auto sheet = readWorksheet(records, offset, std::move(globals.value()));
     if (!sheet.ok())
-        return failure(sheet.error().message);
+        return failure(std::move(sheet.error()));
 
     ReadResult result;
     result.sheet = std::move(sheet.value());
@@ -59,7 +59,7 @@ ReadResult readWorkbook(std::span<const std::uint8_t> bytes)
 {
     auto stream = workbookStream(bytes);
     if (!stream.ok())
-        return failure(stream.error().message);
+        return failure(std::move(stream.error()));
     return readWorkbookStream(stream.value());
 }
 

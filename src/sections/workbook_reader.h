@@ -7,22 +7,13 @@
 // bodies joined) -> one parse function per record -> Sheet. Every layer reports damage as a
 // value; nothing here throws, and nothing is handed on until the whole read has succeeded.
 
-#include "sections/sheet.h"
+#include "sections/read_result.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
 namespace tarvel::sections {
-
-struct ReadResult
-{
-    std::optional<Sheet> sheet; // set when the read succeeded
-    std::string error; // the message shown to the user when it failed
-
-    bool ok() const { return sheet.has_value(); }
-};
 
 // Reads a workbook held in memory. Errors: `The file "" is invalid` for bytes that are no
 // compound file or hold no "Workbook" stream; the reader's own message, naming the record and
@@ -31,7 +22,8 @@ ReadResult readWorkbook(std::span<const std::uint8_t> bytes);
 
 // Opens the file for reading (a bare name is looked up in the current working directory),
 // reads it whole and closes it, then reads it as above. A file that cannot be opened or read
-// gives `Cannot open file "<full path>". <the system's description of the error>`.
+// gives `Cannot open file "<full path>". <the system's description of the error>`, of the kind
+// CannotOpen.
 ReadResult readWorkbookFile(const std::string &fileName);
 
 } // namespace tarvel::sections

@@ -4,7 +4,6 @@
 // them go once the Workbook stream has been taken out of the compound file.
 
 #include "sections/read_result.h"
-#include "sections/workbook_reader.h"
 
 #include <cstdint>
 #include <span>
@@ -13,10 +12,10 @@
 namespace tarvel::sections {
 
 // The bytes of the "Workbook" stream. Errors as for readWorkbook().
-Outcome<std::vector<std::uint8_t>> workbookStream(std::span<const std::uint8_t> bytes);
+ReadStep<std::vector<std::uint8_t>> workbookStream(std::span<const std::uint8_t> bytes);
 
 // The same from the file's bytes, given up: the stream is made in their buffer where it can be.
-Outcome<std::vector<std::uint8_t>> takeWorkbookStream(std::vector<std::uint8_t> bytes);
+ReadStep<std::vector<std::uint8_t>> takeWorkbookStream(std::vector<std::uint8_t> bytes);
 
 // Reads the first worksheet from the records of a Workbook stream.
 ReadResult readWorkbookStream(std::span<const std::uint8_t> records);

@@ -60,8 +60,8 @@ std::optional<ReadError> WorksheetRecords::read(const Record &record)
 
 } // namespace worksheet
 
-Outcome<Sheet> readWorksheet(std::span<const std::uint8_t> stream, std::size_t offset,
-                             WorkbookGlobals globals)
+ReadStep<Sheet> readWorksheet(std::span<const std::uint8_t> stream, std::size_t offset,
+                              WorkbookGlobals globals)
 {
     if (auto error = checkBof(stream, offset, record::WorksheetSubstream))
         return *error;

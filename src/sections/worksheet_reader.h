@@ -18,7 +18,7 @@ namespace tarvel::sections {
 // Reads the worksheet whose BOF lies at offset in the Workbook stream. The sheet takes over the
 // globals' shared strings and number formats. Errors: Damaged for records that are cut or
 // contradict themselves, naming the record and its offset.
-Outcome<Sheet> readWorksheet(std::span<const std::uint8_t> stream, std::size_t offset,
-                             WorkbookGlobals globals);
+ReadStep<Sheet> readWorksheet(std::span<const std::uint8_t> stream, std::size_t offset,
+                              WorkbookGlobals globals);
 
 } // namespace tarvel::sections

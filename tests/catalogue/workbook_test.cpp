@@ -46,7 +46,7 @@ protected:
 
         sections::ReadResult read
             = sections::readWorkbookFile(test::dataPath("database.xls").string());
-        ASSERT_TRUE(read.ok()) << read.error;
+        ASSERT_TRUE(read.ok()) << read.error.message;
         sheet = std::move(*read.sheet);
     }
 

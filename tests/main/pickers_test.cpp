@@ -77,8 +77,8 @@ private Q_SLOTS:
         WorkingFolder folder({u"database.xls"_s});
         auto form = openMainWindow();
         for (SectionGrid *grid : {form->StringGrid1, form->StringGrid2, form->StringGrid3}) {
-            QCOMPARE(grid->model().RowCount(), 379);
-            QCOMPARE(grid->model().ColCount(), 3);
+            QCOMPARE(grid->gridModel().RowCount(), 379);
+            QCOMPARE(grid->gridModel().ColCount(), 3);
             QCOMPARE(grid->GetRowEx(), 0);
             QCOMPARE(grid->GetCellEx(0, 378), u"RHS 400x300x16"_s);
         }
@@ -141,7 +141,7 @@ private Q_SLOTS:
         chooseItem(form->RadioGroup6, 2); // IPE
         SectionGrid *grid = form->StringGrid2;
         QCOMPARE(grid->GetRowEx(), 48);
-        QCOMPARE(grid->model().topRow(), 48);
+        QCOMPARE(grid->gridModel().topRow(), 48);
         QCOMPARE(form->J1_Edit->text(), withSeparator(u"80.14"_s));
         QCOMPARE(form->Label3->text(), u"IPE 80"_s);
         // The other pickers are left alone.
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(grid->GetRowEx(), 215);
         chooseItem(form->RadioGroup6, 0); // HEA
         QCOMPARE(grid->GetRowEx(), 0);
-        QCOMPARE(grid->model().topRow(), 0);
+        QCOMPARE(grid->gridModel().topRow(), 0);
         QCOMPARE(form->Label3->text(), u"HEA 100"_s);
     }
 
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(QStringLiteral(TARVEL_TEST_FIXTURES) + u"/section_table_300.xls"_s,
                             folder.filePath(u"database.xls"_s)));
         auto form = openMainWindow();
-        QCOMPARE(form->StringGrid1->model().RowCount(), 300);
+        QCOMPARE(form->StringGrid1->gridModel().RowCount(), 300);
         m_watcher->answerNext(u"OK"_s);
         chooseItem(form->RadioGroup8, 1);
         QCOMPARE(m_watcher->seen().size(), 1);
@@ -194,8 +194,8 @@ private Q_SLOTS:
             text.startsWith(u"Cannot open file \"%1\""_s.arg(folder.filePath(u"database.xls"_s))),
             qPrintable(text));
         for (SectionGrid *grid : {form->StringGrid1, form->StringGrid2, form->StringGrid3}) {
-            QCOMPARE(grid->model().RowCount(), 10);
-            QCOMPARE(grid->model().ColCount(), 3);
+            QCOMPARE(grid->gridModel().RowCount(), 10);
+            QCOMPARE(grid->gridModel().ColCount(), 3);
             QVERIFY(grid->GetCellEx(0, 0).isEmpty());
         }
         for (QLabel *label : {form->Label3, form->Label4, form->Label5})

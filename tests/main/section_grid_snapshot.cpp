@@ -43,9 +43,9 @@ int main(int argc, char *argv[])
 
     grids[1]->GotoCell(0, 378);
     grids[1]->GotoCell(0, 48);
-    grids[2]->model().press(2, 3);
-    grids[2]->model().dragTo(3, 5);
-    grids[2]->model().release();
+    grids[2]->gridModel().press(2, 3);
+    grids[2]->gridModel().dragTo(3, 5);
+    grids[2]->gridModel().release();
     grids[2]->horizontalScrollBar()->setValue(1);
     QApplication::processEvents();
 

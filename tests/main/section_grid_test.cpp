@@ -106,7 +106,7 @@ void SectionGridTest::pressOnARowPicksItOnRelease()
 
     QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, {}, cellPoint(2, 5));
     QCOMPARE(m_clicks->count(), 1);
-    QCOMPARE(m_grid->model().currentCol(), 2);
+    QCOMPARE(m_grid->gridModel().currentCol(), 2);
 }
 
 void SectionGridTest::pressOnTheCurrentCellFiresAgain()
@@ -148,8 +148,8 @@ void SectionGridTest::dragSelectsARangeAndFiresOnce()
 
     QCOMPARE(m_clicks->count(), 1);
     QCOMPARE(m_grid->GetRowEx(), 3);
-    QCOMPARE(m_grid->model().currentCol(), 1);
-    QCOMPARE(m_grid->model().selection(), (tarvel::sections::GridRange {1, 3, 2, 6}));
+    QCOMPARE(m_grid->gridModel().currentCol(), 1);
+    QCOMPARE(m_grid->gridModel().selection(), (tarvel::sections::GridRange {1, 3, 2, 6}));
     QCOMPARE(m_grid->selectionModel()->selectedIndexes().size(), 8);
 }
 
@@ -162,7 +162,7 @@ void SectionGridTest::pressOnTheFixedColumnDoesNothing()
 
     QCOMPARE(m_clicks->count(), 0);
     QCOMPARE(m_grid->GetRowEx(), 0);
-    QCOMPARE(m_grid->model().currentCol(), 1);
+    QCOMPARE(m_grid->gridModel().currentCol(), 1);
 }
 
 void SectionGridTest::keyboardMovesFireOncePerMove()
@@ -178,7 +178,7 @@ void SectionGridTest::keyboardMovesFireOncePerMove()
     QTest::keyClick(m_grid.get(), Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(m_clicks->count(), 2);
     QCOMPARE(m_grid->GetRowEx(), CatalogueRows - 1);
-    QCOMPARE(m_grid->verticalScrollBar()->value(), m_grid->model().topRow());
+    QCOMPARE(m_grid->verticalScrollBar()->value(), m_grid->gridModel().topRow());
 
     // Keys the grid does not navigate with stay with the window.
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -225,7 +225,7 @@ void SectionGridTest::focusScrollBarsAndLoadFireNothing()
     QVERIFY(QTest::qWaitForWindowActive(m_grid.get()));
 
     m_grid->verticalScrollBar()->setValue(100);
-    QCOMPARE(m_grid->model().topRow(), 100);
+    QCOMPARE(m_grid->gridModel().topRow(), 100);
     QCOMPARE(m_grid->GetRowEx(), 0);
 
     m_grid->load(catalogueSheet(), U',');
@@ -245,12 +245,12 @@ void SectionGridTest::gotoCellScrollsTheLastRowIntoViewAndFiresTwice()
     QCOMPARE(rowsSeen, (QList<int> {378, 378}));
     // Row 378 is shown whole at the bottom, and the grid scrolled no further than that needs:
     // the row above the model's first row is not shown whole.
-    const int top = m_grid->model().topRow();
+    const int top = m_grid->gridModel().topRow();
     QCOMPARE(m_grid->verticalScrollBar()->value(), top);
     QVERIFY(m_grid->visualRect(m_grid->cellIndex(1, 378)).bottom() < m_grid->viewport()->height());
     QVERIFY(m_grid->visualRect(m_grid->cellIndex(1, top)).top() >= 0);
     QVERIFY(m_grid->visualRect(m_grid->cellIndex(1, top - 1)).top() < 0);
-    QCOMPARE(m_grid->model().lastFullRow(), 378);
+    QCOMPARE(m_grid->gridModel().lastFullRow(), 378);
 
     // A family start above the rows shown becomes the first row shown.
     QCOMPARE(m_grid->GotoCell(0, 48), QString());
@@ -284,7 +284,7 @@ void SectionGridTest::fixedColumnStaysWhenScrollingSideways()
     m_grid->horizontalScrollBar()->setValue(2);
 
     QCOMPARE(m_clicks->count(), 0);
-    QCOMPARE(m_grid->model().leftCol(), 3);
+    QCOMPARE(m_grid->gridModel().leftCol(), 3);
     QCOMPARE(fixed->geometry(), fixedBefore);
     QVERIFY(fixed->isVisible());
     QCOMPARE(m_grid->columnAt(1), 2); // the view's column 2 is table column 3

@@ -14,7 +14,7 @@
 namespace tarvel::sections {
 namespace {
 
-using namespace testing;
+using namespace builder;
 
 constexpr const char *kInvalid = "The file \"\" is invalid";
 
@@ -51,12 +51,12 @@ TEST_P(Container, ReadsOrNamesTheDamage)
     const Bytes bytes = c.make();
     const ReadResult result = readWorkbook(bytes);
     if (c.error == nullptr) {
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << result.error.message;
         EXPECT_EQ(cellText(result.sheet->at(0, 0), U'.'), "HEA 100");
         EXPECT_EQ(cellText(result.sheet->at(0, 1), U','), "33,5");
     } else {
         ASSERT_FALSE(result.ok());
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_NE(result.error.message.find(c.error), std::string::npos) << result.error.message;
     }
 
     // A file read from disk gives its bytes up, and the stream is made inside them where it

@@ -191,17 +191,18 @@ void checkFile(const Input &input)
     const auto result = readWorkbook(bytes);
 
     if (result.ok()) {
-        EXPECT_TRUE(result.error.empty()) << result.error;
+        EXPECT_TRUE(result.error.message.empty()) << result.error.message;
         expectConsistent(*result.sheet);
     } else {
-        EXPECT_FALSE(result.error.empty()) << "a failed read must say why";
+        EXPECT_FALSE(result.error.message.empty()) << "a failed read must say why";
     }
     if (!isCompoundFile(bytes)) {
-        EXPECT_EQ(result.error, kInvalidFile);
+        EXPECT_EQ(result.error.message, kInvalidFile);
+        EXPECT_EQ(result.error.kind, tarvel::sections::ReadError::Kind::NotAWorkbook);
     } else if (input.outcome == Outcome::Loads) {
-        EXPECT_TRUE(result.ok()) << result.error;
+        EXPECT_TRUE(result.ok()) << result.error.message;
     } else if (input.outcome == Outcome::Invalid) {
-        EXPECT_EQ(result.error, kInvalidFile);
+        EXPECT_EQ(result.error.message, kInvalidFile);
     }
 
     // Read from disk, the file gives its bytes up and the stream is made inside them where it

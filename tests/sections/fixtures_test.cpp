@@ -171,7 +171,7 @@ TEST_P(Fixture, ReadsAsItsWriterShowsIt)
     static const std::map<std::string, Facts> facts = loadFacts();
     const Facts &expected = facts.at(GetParam());
     const ReadResult result = readWorkbookFile(kFixtures + "/" + GetParam());
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error.message;
     EXPECT_TRUE(matches(*result.sheet, expected));
     EXPECT_TRUE(sizesMatch(*result.sheet, expected));
 }
@@ -198,7 +198,7 @@ TEST(Fixture, AllListed)
 TEST(SectionTable, FamiliesBeginWhereThePickersLookForThem)
 {
     const ReadResult result = readWorkbookFile(kFixtures + "/section_table_379_lo.xls");
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error.message;
     const Sheet &sheet = *result.sheet;
     EXPECT_EQ(sheet.rowCount, 379);
     const std::pair<int, const char *> starts[]

@@ -11,7 +11,7 @@
 namespace tarvel::sections {
 namespace {
 
-using namespace testing;
+using namespace builder;
 
 ReadResult readSheet(const std::vector<Bytes> &records)
 {
@@ -52,7 +52,7 @@ TEST(SheetLayout, UsedRangeCountsCellsBlanksAndFormattedRows)
         row(9, 400, 0x40), // its own height, no cells
         row(30, 255, 0), // no height, no format, no cells
     });
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error.message;
     EXPECT_EQ(result.sheet->rowCount, 10);
     EXPECT_EQ(result.sheet->columnCount, 4);
     EXPECT_EQ(result.sheet->cells.size(), 2u); // the blank holds no value
@@ -61,14 +61,14 @@ TEST(SheetLayout, UsedRangeCountsCellsBlanksAndFormattedRows)
 TEST(SheetLayout, EmptySheetAndRowsWithoutCells)
 {
     const ReadResult empty = readSheet({});
-    ASSERT_TRUE(empty.ok()) << empty.error;
+    ASSERT_TRUE(empty.ok()) << empty.error.message;
     EXPECT_EQ(empty.sheet->rowCount, 0);
     EXPECT_EQ(empty.sheet->columnCount, 0);
     EXPECT_TRUE(empty.sheet->cells.empty());
     EXPECT_EQ(empty.sheet->at(0, 0).kind, CellView::Kind::Empty);
 
     const ReadResult formattedOnly = readSheet({row(4, 255, 0x80)});
-    ASSERT_TRUE(formattedOnly.ok()) << formattedOnly.error;
+    ASSERT_TRUE(formattedOnly.ok()) << formattedOnly.error.message;
     EXPECT_EQ(formattedOnly.sheet->rowCount, 5);
     EXPECT_EQ(formattedOnly.sheet->columnCount, 0);
 }
@@ -79,7 +79,7 @@ TEST(SheetLayout, FarCellStaysSparse)
         record(0x0200, Body().u32(0).u32(65536).u16(0).u16(256).u16(0)), // claims the whole sheet
         numberCell(65535, 255, 7),
     });
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error.message;
     const Sheet &sheet = *result.sheet;
     EXPECT_EQ(sheet.rowCount, 65536);
     EXPECT_EQ(sheet.columnCount, 256);
@@ -106,7 +106,7 @@ TEST(SheetLayout, CellsPastTheLastColumnAreLeftOut)
         record(0x00BD, Body().u16(0).u16(255).u16(0).u32(6).u16(0).u32(10).u16(256)),
         colInfo(0, 65535, 4572),
     });
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error.message;
     const Sheet &sheet = *result.sheet;
     EXPECT_EQ(sheet.rowCount, 2);
     EXPECT_EQ(sheet.columnCount, 256);
@@ -175,7 +175,7 @@ TEST(SheetLayout, SizesInPixelsScaledByZoom)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const ReadResult result = readSheet(c.extra);
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << result.error.message;
         const Sheet &sheet = *result.sheet;
         EXPECT_EQ(sheet.zoomPercent, c.zoom);
         EXPECT_EQ(sheet.defaultRowHeight, c.defaultRow);

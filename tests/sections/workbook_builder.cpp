@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-namespace tarvel::sections::testing {
+namespace tarvel::sections::builder {
 
 namespace {
 
@@ -276,4 +276,4 @@ CompoundFileBytes compoundFile(const Bytes &stream, const CompoundOptions &optio
     return file;
 }
 
-} // namespace tarvel::sections::testing
+} // namespace tarvel::sections::builder

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvel::sections::testing {
+namespace tarvel::sections::builder {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -76,4 +76,4 @@ struct CompoundFileBytes
 
 CompoundFileBytes compoundFile(const Bytes &stream, const CompoundOptions &options = {});
 
-} // namespace tarvel::sections::testing
+} // namespace tarvel::sections::builder

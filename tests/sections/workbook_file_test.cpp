@@ -41,14 +41,14 @@ protected:
 
 TEST_F(InTemporaryFolder, BareNameIsReadFromTheWorkingFolder)
 {
-    const testing::Bytes bytes
-        = testing::compoundFile(testing::workbookStream({}, {testing::labelCell(0, 0, "here")}))
+    const builder::Bytes bytes
+        = builder::compoundFile(builder::workbookStream({}, {builder::labelCell(0, 0, "here")}))
               .bytes;
     std::ofstream(m_folder / "database.xls", std::ios::binary)
         .write(reinterpret_cast<const char *>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
     const ReadResult result = readWorkbookFile("database.xls");
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error.message;
     EXPECT_EQ(cellText(result.sheet->at(0, 0), U'.'), "here");
 }
 
@@ -60,18 +60,22 @@ TEST_F(InTemporaryFolder, MissingOrUnreadableFileNamesItsFullPath)
     {
         const char *name;
         std::string message;
+        ReadError::Kind kind;
     };
     const auto full = [](const char *name) { return (fs::current_path() / name).string(); };
     const Case cases[] = {
         {"database.xls",
-         "Cannot open file \"" + full("database.xls") + "\". No such file or directory"},
-        {"folder.xls", "Cannot open file \"" + full("folder.xls") + "\". Is a directory"},
-        {"empty.xls", "The file \"\" is invalid"},
+         "Cannot open file \"" + full("database.xls") + "\". No such file or directory",
+         ReadError::Kind::CannotOpen},
+        {"folder.xls", "Cannot open file \"" + full("folder.xls") + "\". Is a directory",
+         ReadError::Kind::CannotOpen},
+        {"empty.xls", "The file \"\" is invalid", ReadError::Kind::NotAWorkbook},
     };
     for (const Case &c : cases) {
         const ReadResult result = readWorkbookFile(c.name);
         EXPECT_FALSE(result.ok()) << c.name;
-        EXPECT_EQ(result.error, c.message);
+        EXPECT_EQ(result.error.message, c.message);
+        EXPECT_EQ(result.error.kind, c.kind) << c.name;
     }
 }
 

@@ -13,7 +13,7 @@
 namespace tarvel::sections {
 namespace {
 
-using namespace testing;
+using namespace builder;
 
 ReadResult readStream(const Bytes &stream)
 {
@@ -64,7 +64,7 @@ TEST_P(CellValues, DecodeAsStored)
 {
     const ValueCase &c = GetParam();
     const ReadResult result = readStream(workbookStream(c.globals, c.sheet));
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error.message;
     for (const Expected &cell : c.cells)
         EXPECT_EQ(cellText(result.sheet->at(cell.row, cell.column), U'.'), cell.text)
             << "cell " << cell.row << "," << cell.column;
@@ -223,7 +223,7 @@ TEST(CellValues, FirstWorksheetByPositionNotTheActiveOne)
                                   {{labelCell(0, 0, "first worksheet")}, 0},
                                   {{labelCell(0, 0, "active"), window2Selected}, 0}});
     const ReadResult result = readStream(stream);
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error.message;
     EXPECT_EQ(cellText(result.sheet->at(0, 0), U'.'), "first worksheet");
 }
 
@@ -233,7 +233,7 @@ TEST(CellValues, WrongSheetOffsetFoundByCountingSubstreams)
     // The BOUNDSHEET's offset field follows BOF (20 bytes) and the record header (4).
     stream[24] = static_cast<std::uint8_t>(stream[24] + 7);
     const ReadResult result = readStream(stream);
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error.message;
     EXPECT_EQ(cellText(result.sheet->at(0, 0), U'.'), "found");
 }
 
@@ -259,8 +259,8 @@ TEST_P(RecordDamage, EndsInAMessageNamingIt)
     const ReadResult result = readStream(c.stream());
     ASSERT_FALSE(result.ok());
     for (const char *word : c.words)
-        EXPECT_NE(result.error.find(word), std::string::npos)
-            << "'" << word << "' not in: " << result.error;
+        EXPECT_NE(result.error.message.find(word), std::string::npos)
+            << "'" << word << "' not in: " << result.error.message;
 }
 
 Bytes withBof(Bytes stream, std::size_t at, std::uint16_t id, std::uint16_t version)

@@ -85,7 +85,7 @@ int main(int argc, char **argv)
 
     const ReadResult result = readWorkbookFile(fileName);
     if (!result.ok()) {
-        std::fprintf(stderr, "%s\n", result.error.c_str());
+        std::fprintf(stderr, "%s\n", result.error.message.c_str());
         return 1;
     }
     const Sheet &sheet = *result.sheet;
