@@ -53,6 +53,8 @@ QString messageOf(const std::exception_ptr &error)
 
 bool isAbort(const std::exception_ptr &error)
 {
+    if (!error)
+        return false;
     try {
         std::rethrow_exception(error);
     } catch (const Abort &) {

@@ -78,6 +78,13 @@ private Q_SLOTS:
         QCOMPARE(messageOf(std::make_exception_ptr(42)), QString());
     }
 
+    void noErrorIsNoAbortAndHasNoMessage()
+    {
+        QVERIFY(!tarvel::platform::isAbort(std::exception_ptr()));
+        QCOMPARE(tarvel::platform::messageOf(std::exception_ptr()), QString());
+        QVERIFY(tarvel::platform::isAbort(std::make_exception_ptr(tarvel::platform::Abort())));
+    }
+
     void everyHandlerErrorReachesTheBoxAndTheProgramGoesOn()
     {
         DialogWatcher watcher;
