@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include <array>
+#include <initializer_list>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -86,32 +88,32 @@ int MessageDlg(const QString &text, DialogType type, DialogButtons buttons)
                          QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
 
-    QAbstractButton *defaultButton = nullptr;
-    QAbstractButton *escapeButton = nullptr;
-    std::array<QPushButton *, 4> made {};
-    for (std::size_t i = 0; i < buttonOrder().size(); ++i) {
-        const ButtonInfo &info = buttonOrder()[i];
+    std::map<QMessageBox::ButtonRole, QPushButton *> made;
+    for (const ButtonInfo &info : buttonOrder()) {
         if (buttons.testFlag(info.button))
-            made[i] = box.addButton(info.caption, info.role);
+            made[info.role] = box.addButton(info.caption, info.role);
     }
-    // Default: OK, else Yes. Escape: Cancel, else No, else OK.
-    defaultButton = made[2] ? made[2] : made[0];
-    for (const std::size_t i : {std::size_t {3}, std::size_t {1}, std::size_t {2}}) {
-        if (made[i]) {
-            escapeButton = made[i];
-            break;
+    const auto first
+        = [&made](std::initializer_list<QMessageBox::ButtonRole> preferred) -> QPushButton * {
+        for (const QMessageBox::ButtonRole role : preferred) {
+            if (const auto found = made.find(role); found != made.end())
+                return found->second;
         }
-    }
-    if (defaultButton)
-        box.setDefaultButton(qobject_cast<QPushButton *>(defaultButton));
-    if (escapeButton)
+        return nullptr;
+    };
+    // Default: OK, else Yes. Escape: Cancel, else No, else OK. Chosen by role, whatever the order.
+    if (QPushButton *defaultButton = first({QMessageBox::AcceptRole, QMessageBox::YesRole}))
+        box.setDefaultButton(defaultButton);
+    if (QPushButton *escapeButton
+        = first({QMessageBox::RejectRole, QMessageBox::NoRole, QMessageBox::AcceptRole}))
         box.setEscapeButton(escapeButton);
 
     box.exec();
     const QAbstractButton *pressed = box.clickedButton();
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        if (made[i] && made[i] == pressed)
-            return buttonOrder()[i].result;
+    for (const ButtonInfo &info : buttonOrder()) {
+        const auto found = made.find(info.role);
+        if (found != made.end() && found->second == pressed)
+            return info.result;
     }
     return mrNone;
 }
