@@ -29,9 +29,13 @@ void require(bool condition, const char *promise)
 
 void checkSheet(const Sheet &sheet)
 {
-    // Row and column indexes are 16-bit in the records, so no count can pass 65536.
-    require(sheet.rowCount >= 0 && sheet.rowCount <= 65536, "row count within 0..65536");
-    require(sheet.columnCount >= 0 && sheet.columnCount <= 65536, "column count within 0..65536");
+    // The format's limits, which the reader promises to keep: 65536 rows of 256 columns; a cell
+    // past the last column is left out.
+    using tarvel::sections::SheetCells;
+    require(sheet.rowCount >= 0 && sheet.rowCount <= SheetCells::kRowLimit,
+            "row count within 0..65536");
+    require(sheet.columnCount >= 0 && sheet.columnCount <= SheetCells::kColumnLimit,
+            "column count within 0..256");
     require(sheet.rowHeights.size() == static_cast<std::size_t>(sheet.rowCount),
             "one height per row");
     require(sheet.columnWidths.size() == static_cast<std::size_t>(sheet.columnCount),
