@@ -72,13 +72,16 @@ sections::ReadResult readCatalogue(const std::string &fileName)
                && in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0)
             bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
     } catch (const std::exception &e) {
-        return {std::nullopt, "Cannot read file \"" + fileName + "\". " + e.what()};
+        return {std::nullopt,
+                {sections::ReadError::Kind::CannotOpen,
+                 "Cannot read file \"" + fileName + "\". " + e.what()}};
     }
     if (bytes.size() > kLargestStreamedCatalogue)
         return {std::nullopt,
-                "Cannot read file \"" + fileName + "\". It goes on past "
-                    + std::to_string(kLargestStreamedCatalogue >> 20)
-                    + " MB, more than any catalogue holds"};
+                {sections::ReadError::Kind::CannotOpen,
+                 "Cannot read file \"" + fileName + "\". It goes on past "
+                     + std::to_string(kLargestStreamedCatalogue >> 20)
+                     + " MB, more than any catalogue holds"}};
     return sections::readWorkbook(bytes);
 }
 
@@ -176,7 +179,7 @@ const Catalogue *CatalogueSource::get(std::string &error)
             if (read.ok())
                 m_catalogue = std::make_unique<Catalogue>(*read.sheet, m_decimalSeparator);
             else
-                m_error = std::move(read.error);
+                m_error = std::move(read.error.message);
             if (m_catalogue && m_catalogue->empty()) {
                 m_catalogue.reset();
                 m_error = "The catalogue " + m_fileName + " holds no sections";

@@ -54,7 +54,7 @@ TEST(Catalogue, SaysWhyItCannotBeHad)
     std::string error;
     CatalogueSource source(damaged, {}, u'.');
     EXPECT_FALSE(source.get(error));
-    EXPECT_EQ(error, sections::readWorkbookFile(damaged).error); // the reader's own message
+    EXPECT_EQ(error, sections::readWorkbookFile(damaged).error.message); // the reader's own message
     EXPECT_FALSE(error.empty());
 
     // No --catalogue, none in the current folder and none installed.
