@@ -32,12 +32,10 @@ endif()
 install(TARGETS tarvel RUNTIME DESTINATION ${TARVEL_INSTALL_PROGRAM_DIR})
 
 # The command tarvel-mu runs from anywhere and finds the catalogue relative to itself.
-if(TARGET tarvel_mu)
-  install(TARGETS tarvel_mu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  file(RELATIVE_PATH TARVEL_MU_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR}
-       ${CMAKE_INSTALL_PREFIX}/${TARVEL_INSTALL_DATA_DIR})
-  target_compile_definitions(tarvel_mu PRIVATE TARVEL_MU_DATA_DIR="${TARVEL_MU_TO_DATA}")
-endif()
+install(TARGETS tarvel_mu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+file(RELATIVE_PATH TARVEL_MU_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${TARVEL_INSTALL_DATA_DIR})
+target_compile_definitions(tarvel_mu PRIVATE TARVEL_MU_DATA_DIR="${TARVEL_MU_TO_DATA}")
 
 # Whatever of the catalogue and the scheme pictures the data folder holds.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/
@@ -80,13 +78,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icon.svg
         DESTINATION ${TARVEL_ICON_DIR}/scalable/apps
         RENAME tarvel.svg)
 
-# The command-line check has its manual page once its target is built.
-set(TARVEL_MAN_PAGES tarvel)
-set(TARVEL_METAINFO_MORE_BINARIES "")
-if(TARGET tarvel_mu)
-  list(APPEND TARVEL_MAN_PAGES tarvel-mu)
-  set(TARVEL_METAINFO_MORE_BINARIES "\n    <binary>tarvel-mu</binary>")
-endif()
+# Both programs have their manual pages and are named in the metadata.
+set(TARVEL_MAN_PAGES tarvel tarvel-mu)
+set(TARVEL_METAINFO_MORE_BINARIES "\n    <binary>tarvel-mu</binary>")
 
 # The metadata that software centres show, with the release of PROJECT_VERSION.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${TARVEL_APP_ID}.metainfo.xml.in

@@ -6,9 +6,9 @@
 #             metadata, manual pages and changelog pass their own validators
 #   run       extracted into a scratch root: the command answers --version, and the launcher,
 #             started from an empty folder, opens the main window on the installed catalogue
-# Usage: package_check.sh STEP BUILD_DIR WORK_DIR VERSION WITH_COMMAND(0|1) [E2E_DIR]
+# Usage: package_check.sh STEP BUILD_DIR WORK_DIR VERSION [E2E_DIR]
 set -euo pipefail
-step=$1 build=$2 work=$3 version=$4 with_command=$5 e2e=${6:-}
+step=$1 build=$2 work=$3 version=$4 e2e=${5:-}
 deb=$work/tarvel_${version}_$(dpkg --print-architecture).deb
 
 fail() {
@@ -71,10 +71,9 @@ contents)
     ./usr/share/tarvel/data/n1a.bmp
     ./usr/share/tarvel/data/n2.bmp
     ./usr/share/tarvel/data/n2a.bmp
+    ./usr/bin/tarvel-mu
+    ./usr/share/man/man1/tarvel-mu.1.gz
   )
-  if [ "$with_command" = 1 ]; then
-    expected+=(./usr/bin/tarvel-mu ./usr/share/man/man1/tarvel-mu.1.gz)
-  fi
   actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
   wanted=$(printf '%s\n' "${expected[@]}" | sort)
   if [ "$actual" != "$wanted" ]; then
@@ -102,11 +101,9 @@ contents)
 
 run)
   root=$(extract)
-  if [ "$with_command" = 1 ]; then
-    shown=$("$root/usr/bin/tarvel-mu" --version) || fail "tarvel-mu --version failed"
-    echo "tarvel-mu --version: $shown"
-    [[ $shown == *"$version"* ]] || fail "tarvel-mu --version does not say $version"
-  fi
+  shown=$("$root/usr/bin/tarvel-mu" --version) || fail "tarvel-mu --version failed"
+  echo "tarvel-mu --version: $shown"
+  [[ $shown == *"$version"* ]] || fail "tarvel-mu --version does not say $version"
   # Started from an empty folder, the launcher takes the installed catalogue; the
   # accessibility check reads it in the column's grid.
   xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
