@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the release build, the format check,
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run.
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and short fuzz runs of the
+# workbook reader and of tarvel-mu's command line and batches.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +22,6 @@ cmake --preset asan-ubsan -DTARVEL_BUILD_TESTS=ON >/dev/null
 cmake --build --preset asan-ubsan -j "$jobs"
 ctest --preset asan-ubsan -j "$jobs"
 
-if [ -x fuzz/reader/ci.sh ]; then
-  echo "== short fuzz run"
-  fuzz/reader/ci.sh
-fi
+echo "== short fuzz runs"
+fuzz/reader/ci.sh
+fuzz/command/run.sh 30
