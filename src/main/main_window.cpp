@@ -129,7 +129,9 @@ void TForm1::connectHandlers()
             platform::guarded([this] { CancelBtnClick(); }));
     connect(AboutBtn, &QPushButton::clicked, this, platform::guarded([this] { AboutBtnClick(); }));
     connect(BitBtn1, &QPushButton::clicked, this, platform::guarded([this] { BitBtn1Click(); }));
-    connect(CheckBox2, &QCheckBox::clicked, this, platform::guarded([this] { CheckBox2Click(); }));
+    // Every change of state runs the handler, however it came: a click, Space, or assistive
+    // technology toggling the box. Radio groups report theirs the same way.
+    connect(CheckBox2, &QCheckBox::toggled, this, platform::guarded([this] { CheckBox2Click(); }));
     connect(RadioGroup2, &platform::RadioGroup::selectionChanged, this,
             platform::guarded([this] { RadioGroup2Click(); }));
     connect(StringGrid1, &SectionGrid::clicked, this,

@@ -178,7 +178,10 @@ private Q_SLOTS:
         QFETCH(QString, jc);
         QFETCH(QString, shown);
         TForm1 &form = openWindow();
-        form.CheckBox2->setChecked(oneBeam); // set directly: no scheme picture is read
+        // Set silently: the scheme's handlers would read pictures that this folder lacks.
+        form.CheckBox2->blockSignals(true);
+        form.CheckBox2->setChecked(oneBeam);
+        form.CheckBox2->blockSignals(false);
         form.RadioGroup2->blockSignals(true);
         form.RadioGroup2->setItemIndex(base);
         form.RadioGroup2->blockSignals(false);

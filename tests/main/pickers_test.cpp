@@ -163,6 +163,32 @@ private Q_SLOTS:
         QCOMPARE(form->Label3->text(), u"HEA 100"_s);
     }
 
+    void aScreenReaderChoosesFamiliesAndAxesLikeTheMouse()
+    {
+        using tarvel::test::toggleAsAssistiveTechnology;
+        WorkingFolder folder({u"database.xls"_s});
+        auto form = openMainWindow();
+        QVERIFY(toggleAsAssistiveTechnology(form->RadioGroup3->buttons().at(1))); // Jy
+        QVERIFY(toggleAsAssistiveTechnology(form->RadioGroup6->buttons().at(2))); // IPE
+        QCOMPARE(form->StringGrid2->GetRowEx(), 48);
+        QCOMPARE(form->J1_Edit->text(), form->StringGrid2->GetCellEx(2, 48));
+        QCOMPARE(form->Label3->text(), u"IPE 80"_s);
+
+        QVERIFY(toggleAsAssistiveTechnology(form->RadioGroup8->buttons().at(1))); // HEB
+        QCOMPARE(form->StringGrid1->GetRowEx(), 24);
+        QCOMPARE(form->Jc_Edit->text(), form->StringGrid1->GetCellEx(1, 24));
+        QVERIFY(toggleAsAssistiveTechnology(form->RadioGroup5->buttons().at(1)));
+        QVERIFY(toggleAsAssistiveTechnology(form->RadioGroup7->buttons().at(4))); // RHS
+        QCOMPARE(form->StringGrid3->GetRowEx(), 215);
+        QCOMPARE(form->J2_Edit->text(), form->StringGrid3->GetCellEx(2, 215));
+        QVERIFY(toggleAsAssistiveTechnology(form->RadioGroup4->buttons().at(1)));
+        QCOMPARE(form->RadioGroup4->itemIndex(), 1);
+
+        // The storey choice is disabled: it offers no action and stays as it is.
+        QVERIFY(!toggleAsAssistiveTechnology(form->RadioGroup1->buttons().at(1)));
+        QCOMPARE(form->RadioGroup1->itemIndex(), 0);
+    }
+
     void aShortCatalogueRefusesEveryJumpAndChangesNothing()
     {
         WorkingFolder folder;

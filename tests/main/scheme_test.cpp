@@ -116,6 +116,56 @@ private Q_SLOTS:
         QCOMPARE(form->Result_Edit->text(), u"1.23"_s);
     }
 
+    void eachWayOfTogglingTheExclusionRunsItsHandlerOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse") << u"mouse"_s;
+        QTest::newRow("space bar") << u"space"_s;
+        QTest::newRow("screen reader") << u"accessible action"_s;
+    }
+
+    void eachWayOfTogglingTheExclusionRunsItsHandlerOnce()
+    {
+        // Without pictures every run of the handler shows one error box: one toggle, one box.
+        QFETCH(QString, how);
+        WorkingFolder folder(QStringList {u"database.xls"_s});
+        auto form = openMainWindow();
+        m_watcher->answerNext(u"OK"_s);
+        if (how == u"mouse"_s) {
+            QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+        } else if (how == u"space"_s) {
+            form->CheckBox2->setFocus();
+            QTest::keyClick(form->CheckBox2, Qt::Key_Space);
+        } else {
+            QVERIFY(tarvel::test::toggleAsAssistiveTechnology(form->CheckBox2));
+        }
+        QVERIFY(form->CheckBox2->isChecked());
+        QCOMPARE(m_watcher->seen().size(), 1);
+        QVERIFY(m_watcher->seen().front().text.contains(u"n1a.bmp"_s));
+        for (QWidget *control : leftBeamControls(*form))
+            QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
+    }
+
+    void aScreenReaderSwitchesTheSchemeLikeTheMouse()
+    {
+        WorkingFolder folder(QStringList {u"database.xls"_s} + SchemeFiles);
+        auto form = openMainWindow();
+        QVERIFY(tarvel::test::toggleAsAssistiveTechnology(form->RadioGroup2->buttons().at(1)));
+        QCOMPARE(form->RadioGroup2->itemIndex(), 1);
+        QVERIFY(shows(*form, u"n2.bmp"_s));
+        QVERIFY(tarvel::test::toggleAsAssistiveTechnology(form->CheckBox2));
+        QVERIFY(shows(*form, u"n2a.bmp"_s));
+        QVERIFY(tarvel::test::toggleAsAssistiveTechnology(form->CheckBox2));
+        QVERIFY(!form->CheckBox2->isChecked());
+        QVERIFY(shows(*form, u"n2.bmp"_s));
+        for (QWidget *control : leftBeamControls(*form))
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        // Toggling the selected item again leaves it selected and reads nothing.
+        QVERIFY(tarvel::test::toggleAsAssistiveTechnology(form->RadioGroup2->buttons().at(1)));
+        QCOMPARE(form->RadioGroup2->itemIndex(), 1);
+        QVERIFY(m_watcher->seen().isEmpty());
+    }
+
     void hiddenControlsAreSkippedByTab()
     {
         WorkingFolder folder(QStringList {u"database.xls"_s} + SchemeFiles);

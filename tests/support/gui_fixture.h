@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QAbstractButton;
+
 namespace tarvel::platform {
 class RadioGroup;
 }
@@ -51,5 +53,9 @@ std::unique_ptr<ui::TForm1> openMainWindow();
 
 // A click on the item's round indicator, where a user aims.
 void chooseItem(platform::RadioGroup *group, int item);
+
+// What a screen reader does to a check box or a radio item: its accessible "Toggle" action.
+// Returns false when the control offers no such action (a disabled one).
+bool toggleAsAssistiveTechnology(QAbstractButton *button);
 
 } // namespace tarvel::test
