@@ -33,6 +33,9 @@ void TForm1::OkBtnClick()
         return;
     case Outcome::Kind::Result:
         Result_Edit->setText(text);
+        // A long μ does not fit the box: show its beginning, not a tail that reads as another
+        // number.
+        Result_Edit->setCursorPosition(0);
         return;
     case Outcome::Kind::Error:
         throw platform::Exception(text);

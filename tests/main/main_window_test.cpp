@@ -193,6 +193,26 @@ private Q_SLOTS:
         QCOMPARE(form.Result_Edit->text(), withSeparator(shown));
     }
 
+    void aLongResultShowsItsBeginning()
+    {
+        TForm1 &form = openWindow();
+        form.CheckBox2->blockSignals(true);
+        form.CheckBox2->setChecked(true);
+        form.CheckBox2->blockSignals(false);
+        form.Lc_Edit->setText(withSeparator(u"0.38"_s));
+        form.Lr2_Edit->setText(u"1"_s);
+        form.J2_Edit->setText(u"1"_s);
+        form.Jc_Edit->setText(u"2.5e27"_s);
+        form.Result_Edit->setText(u"typed"_s); // the cursor at the end of an earlier text
+        QTest::mouseClick(form.OkBtn, Qt::LeftButton);
+        QCOMPARE(form.Result_Edit->text(), u"100000000000000"_s);
+        QCOMPARE(form.Result_Edit->cursorPosition(), 0);
+        // The text scrolled so that its first digit stands at the box's left edge.
+        const QRect cursor = form.Result_Edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.left() < form.Result_Edit->width() / 4,
+                 qPrintable(QString::number(cursor.left())));
+    }
+
     void anEmptyJFieldAsksForASection()
     {
         TForm1 &form = openWindow();
