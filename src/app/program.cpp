@@ -25,7 +25,26 @@ QIcon applicationIcon()
     return icon;
 }
 
+char *programName(int argc, char **argv)
+{
+    static char fallback[] = "tarvel";
+    return argc > 0 && argv && argv[0] ? argv[0] : fallback;
+}
+
 } // namespace
+
+namespace detail {
+
+ProgramNameOnly::ProgramNameOnly(char *name)
+    : qtArgv {name, nullptr}
+{ }
+
+} // namespace detail
+
+Application::Application(int argc, char **argv)
+    : ProgramNameOnly(programName(argc, argv))
+    , QApplication(qtArgc, qtArgv)
+{ }
 
 Windows createWindows(const StartOptions &options)
 {
@@ -56,9 +75,9 @@ void setUpApplication()
     QApplication::setFont(platform::tahoma(11));
 }
 
-int runProgram(int &argc, char **argv)
+int runProgram(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     setUpApplication();
 
     Windows windows;

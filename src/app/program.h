@@ -4,6 +4,7 @@
 
 #include "app/splash_window.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPointer>
 
@@ -16,6 +17,27 @@ class TForm1;
 namespace tarvel::app {
 
 class SplashWindow;
+
+namespace detail {
+
+// The arguments that Qt is given: the program's name alone.
+struct ProgramNameOnly
+{
+    explicit ProgramNameOnly(char *programName);
+    int qtArgc = 1;
+    char *qtArgv[2];
+};
+
+} // namespace detail
+
+// The application object. Qt acts on the options it finds among its arguments (-style,
+// -reverse, -platform …); the program reads no command line, so Qt is given the program's name
+// and nothing else. The environment (QT_QPA_PLATFORM and the like) still applies.
+class Application : private detail::ProgramNameOnly, public QApplication
+{
+public:
+    Application(int argc, char **argv);
+};
 
 struct Windows
 {
@@ -42,6 +64,6 @@ void setUpApplication();
 
 // The whole run: set-up, windows, message loop. Always returns 0; an error during start-up is
 // shown in the standard error box and ends the program.
-int runProgram(int &argc, char **argv);
+int runProgram(int argc, char **argv);
 
 } // namespace tarvel::app
