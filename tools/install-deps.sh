@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-wine fonts-dejavu-core
   dpkg-dev file
+  qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(

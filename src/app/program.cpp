@@ -2,6 +2,7 @@
 
 #include "about/about_window.h"
 #include "app/application_title.h"
+#include "app/qt_translations.h"
 #include "app/splash_window.h"
 #include "koef/koef_window.h"
 #include "main/main_window.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -73,6 +75,10 @@ void setUpApplication()
     QApplication::setWindowIcon(applicationIcon());
     platform::ensureTahoma();
     QApplication::setFont(platform::tahoma(11));
+    if (std::unique_ptr<QTranslator> translations = loadQtTranslations(qtTranslationFolders())) {
+        translations->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(translations.release());
+    }
 }
 
 int runProgram(int argc, char **argv)

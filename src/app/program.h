@@ -59,7 +59,8 @@ struct StartOptions
 // FormCreate runs), AboutForm, Form2. Errors are left to the caller.
 Windows createWindows(const StartOptions &options = {});
 
-// The application's title from the executable's name, its icon and the window font.
+// The application's title from the executable's name, its icon, the window font and Qt's
+// Bulgarian translations.
 void setUpApplication();
 
 // The whole run: set-up, windows, message loop. Always returns 0; an error during start-up is

@@ -1,9 +1,13 @@
 #include "platform/error_box.h"
 
 #include "platform/exceptions.h"
+#include "platform/message_dialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace tarvel::platform {
 
@@ -69,8 +73,14 @@ void ShowException(const std::exception_ptr &error)
         return;
     QWidget *owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                    errorBoxText(messageOf(error)), QMessageBox::Ok, owner);
+                    errorBoxText(messageOf(error)), QMessageBox::NoButton, owner);
+    // The program's own caption, which Qt's translations leave alone; Qt's standard OK button
+    // would be translated.
+    QPushButton *ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
+    nameForScreenReaders(box);
     box.exec();
 }
 

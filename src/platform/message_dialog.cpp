@@ -3,6 +3,8 @@
 #include "platform/centre_on_screen.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -66,6 +68,23 @@ QMessageBox::Icon iconOf(DialogType type)
     return QMessageBox::NoIcon;
 }
 
+QString pictureName(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Warning:
+        return u"Предупреждение"_s;
+    case QMessageBox::Critical:
+        return u"Грешка"_s;
+    case QMessageBox::Information:
+        return u"Информация"_s;
+    case QMessageBox::Question:
+        return u"Въпрос"_s;
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return {};
+}
+
 // A message box that places itself in the middle of the screen rather than of its owner.
 class ScreenCentredBox : public QMessageBox
 {
@@ -81,6 +100,20 @@ protected:
 };
 
 } // namespace
+
+void nameForScreenReaders(QMessageBox &box)
+{
+    // Qt shows the picture in a label of its own; its name is Qt's, not ours to rely on, so
+    // the first label that holds a picture is taken.
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull()) {
+            label->setAccessibleName(pictureName(box.icon()));
+            break;
+        }
+    }
+    if (auto *row = box.findChild<QDialogButtonBox *>())
+        row->setAccessibleName(u"Бутони"_s);
+}
 
 int MessageDlg(const QString &text, DialogType type, DialogButtons buttons)
 {
@@ -108,6 +141,7 @@ int MessageDlg(const QString &text, DialogType type, DialogButtons buttons)
         = first({QMessageBox::RejectRole, QMessageBox::NoRole, QMessageBox::AcceptRole}))
         box.setEscapeButton(escapeButton);
 
+    nameForScreenReaders(box);
     box.exec();
     const QAbstractButton *pressed = box.clickedButton();
     for (const ButtonInfo &info : buttonOrder()) {

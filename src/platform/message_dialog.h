@@ -6,6 +6,8 @@
 #include <QFlags>
 #include <QString>
 
+class QMessageBox;
+
 namespace tarvel::platform {
 
 enum class DialogType { Warning, Error, Information, Confirmation };
@@ -20,5 +22,9 @@ enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 // The default button is OK if present, else Yes; Esc (and the title bar's close box) answers
 // Cancel if present, else No, else OK.
 int MessageDlg(const QString &text, DialogType type, DialogButtons buttons);
+
+// Names the box's picture and its row of buttons in Bulgarian for screen readers, which Qt
+// leaves unnamed; the text and the buttons speak for themselves.
+void nameForScreenReaders(QMessageBox &box);
 
 } // namespace tarvel::platform

@@ -6,13 +6,24 @@
 
 #include "app/application_title.h"
 #include "app/program.h"
+#include "app/qt_translations.h"
 #include "app/splash_window.h"
 #include "main/main_window.h"
+#include "platform/exceptions.h"
+#include "platform/handler_guard.h"
+#include "platform/message_dialog.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <stdexcept>
 
@@ -43,6 +54,48 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(tarvel::app::applicationTitle(path), title);
+    }
+
+    void qtsOwnTextsAreBulgarianWhileTheProgramsOwnStay()
+    {
+        // The set-up has loaded Qt's Bulgarian translations: an edit box's context menu is
+        // Bulgarian.
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        const QString undo = menu->actions().front()->text();
+        QVERIFY2(undo.contains(QRegularExpression(u"[А-Яа-я]"_s)), qPrintable(undo));
+
+        // The boxes keep the texts the program gives them, and name their pictures in Bulgarian.
+        DialogWatcher watcher;
+        watcher.answerNext(u"&No"_s);
+        watcher.answerNext(u"OK"_s);
+        QCOMPARE(tarvel::platform::MessageDlg(
+                     u"Изход?"_s, tarvel::platform::DialogType::Confirmation,
+                     tarvel::platform::DialogButton::Yes | tarvel::platform::DialogButton::No),
+                 tarvel::platform::mrNo);
+        tarvel::platform::runHandler([] { throw tarvel::platform::Exception(u"Broken"_s); });
+        QVERIFY2(watcher.problems().isEmpty(), qPrintable(watcher.problems()));
+        const tarvel::test::SeenDialog confirm = watcher.seen().at(0);
+        QCOMPARE(confirm.caption, u"Confirm"_s);
+        QCOMPARE(confirm.buttons, (QStringList {u"&Yes"_s, u"&No"_s}));
+        QCOMPARE(confirm.pictureName, u"Въпрос"_s);
+        const tarvel::test::SeenDialog error = watcher.seen().at(1);
+        QCOMPARE(error.buttons, QStringList {u"OK"_s});
+        QCOMPARE(error.defaultButton, u"OK"_s);
+        QCOMPARE(error.escapeButton, u"OK"_s);
+        QCOMPARE(error.pictureName, u"Грешка"_s);
+    }
+
+    void qtsTranslationsAreTakenFromTheFirstFolderThatHoldsThem()
+    {
+        QTemporaryDir empty;
+        QTemporaryDir beside;
+        QVERIFY(!tarvel::app::loadQtTranslations({empty.path(), QString()}));
+        QVERIFY(QFile::copy(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_bg.qm"_s,
+                            beside.filePath(u"qtbase_bg.qm"_s)));
+        const auto translations = tarvel::app::loadQtTranslations({empty.path(), beside.path()});
+        QVERIFY(translations);
+        QCOMPARE(translations->filePath(), beside.filePath(u"qtbase_bg.qm"_s));
     }
 
     void theSplashFadesInStaysOutOfTheWayAndClosesItself()

@@ -202,7 +202,7 @@ private Q_SLOTS:
         form.Lc_Edit->setText(withSeparator(u"0.38"_s));
         form.Lr2_Edit->setText(u"1"_s);
         form.J2_Edit->setText(u"1"_s);
-        form.Jc_Edit->setText(u"2.5e27"_s);
+        form.Jc_Edit->setText(withSeparator(u"2.5e27"_s));
         form.Result_Edit->setText(u"typed"_s); // the cursor at the end of an earlier text
         QTest::mouseClick(form.OkBtn, Qt::LeftButton);
         QCOMPARE(form.Result_Edit->text(), u"100000000000000"_s);

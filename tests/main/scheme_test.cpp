@@ -194,12 +194,14 @@ private Q_SLOTS:
         m_watcher->answerNext(u"OK"_s);
         QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
         QCOMPARE(m_watcher->seen().size(), 2);
+        // The reason is the system's, in the words of Qt's translations, which the program
+        // loads; the rest of the message is the program's own.
+        const QString reason
+            = QCoreApplication::translate("QIODevice", "No such file or directory");
         QCOMPARE(m_watcher->seen().at(0).text,
-                 u"Cannot open file \"%1\". No such file or directory."_s.arg(
-                     folder.filePath(u"n2.bmp"_s)));
+                 u"Cannot open file \"%1\". %2."_s.arg(folder.filePath(u"n2.bmp"_s), reason));
         QCOMPARE(m_watcher->seen().at(1).text,
-                 u"Cannot open file \"%1\". No such file or directory."_s.arg(
-                     folder.filePath(u"n2a.bmp"_s)));
+                 u"Cannot open file \"%1\". %2."_s.arg(folder.filePath(u"n2a.bmp"_s), reason));
         QCOMPARE(form->RadioGroup2->itemIndex(), 1);
         QVERIFY(form->CheckBox2->isChecked());
         QVERIFY(!form->Lr1_Edit->isVisible());

@@ -1,6 +1,7 @@
 #include "dialog_watcher.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -54,6 +55,13 @@ SeenDialog describe(QMessageBox *box)
         seen.defaultButton = box->defaultButton()->text();
     if (box->escapeButton())
         seen.escapeButton = box->escapeButton()->text();
+    if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box)) {
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface *part = face->child(i);
+            if (part && part->role() == QAccessible::Graphic)
+                seen.pictureName = part->text(QAccessible::Name);
+        }
+    }
     return seen;
 }
 

@@ -21,6 +21,7 @@ struct SeenDialog
     QStringList buttons;
     QString defaultButton;
     QString escapeButton;
+    QString pictureName; // what a screen reader calls the box's picture
 };
 
 class DialogWatcher : public QObject
