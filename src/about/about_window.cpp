@@ -25,7 +25,7 @@ TAboutForm::TAboutForm(QWidget *parent)
 {
     setObjectName(u"AboutForm"_s);
     setWindowTitle(u"За програмата"_s);
-    setAccessibleName(u"About Tarvel"_s);
+    setAccessibleName(windowTitle()); // a screen reader announces the window by its caption
     setFont(platform::tahoma(11));
     setFixedSize(264, 488);
     setSizeGripEnabled(false);
@@ -40,25 +40,30 @@ TAboutForm::TAboutForm(QWidget *parent)
     // not drawn and merges with the window.
     Image1 = new QLabel(this);
     Image1->setObjectName(u"Image1"_s);
-    Image1->setAccessibleName(u"Buckled frame"_s);
+    Image1->setAccessibleName(u"Изкълчена рамка"_s);
+    Image1->setAccessibleDescription(u"Колона, запъната в основата, с два ригела на опори, "
+                                     u"начертана в изкълчено положение"_s);
     Image1->setGeometry(31, -2, 217, 173);
     Image1->setScaledContents(true);
 
-    Label4 = addLabel("Label4", u"Tarvel"_s, {34, 177}, u"Product name"_s);
-    Label5 = addLabel("Label5", u"v.2.00"_s, {202, 177}, u"Version"_s);
+    Label4 = addLabel("Label4", u"Tarvel"_s, {34, 177}, u"Програма Tarvel"_s);
+    Label5 = addLabel("Label5", u"v.2.00"_s, {202, 177}, u"Версия 2.00"_s);
 
     Image2 = new platform::PictureBox(this);
     Image2->setObjectName(u"Image2"_s);
-    Image2->setAccessibleName(u"Maker's logo"_s);
+    Image2->setAccessibleName(u"Знак на Tarvel"_s);
     Image2->setGeometry(42, 208, 195, 122);
 
-    Label3 = addLabel("Label3", u"e-mail: office@tarvel.example"_s, {34, 350}, u"Contact"_s);
-    Label8 = addLabel("Label8", u"инж. Велизар Драганчев"_s, {73, 392}, u"Author"_s);
-    Label1 = addLabel("Label1", u"Март 2009 – Декември 2026"_s, {44, 408}, u"Dates"_s);
+    Label3 = addLabel("Label3", u"e-mail: office@tarvel.example"_s, {34, 350},
+                      u"Електронна поща: office@tarvel.example"_s);
+    Label8 = addLabel("Label8", u"инж. Велизар Драганчев"_s, {73, 392},
+                      u"Автор: инж. Велизар Драганчев"_s);
+    Label1 = addLabel("Label1", u"Март 2009 – Декември 2026"_s, {44, 408},
+                      u"Март 2009 – Декември 2026"_s);
 
     BitBtn2 = new QPushButton(u"Затвори"_s, this);
     BitBtn2->setObjectName(u"BitBtn2"_s);
-    BitBtn2->setAccessibleName(u"Close"_s);
+    BitBtn2->setAccessibleName(u"Затвори"_s);
     BitBtn2->setGeometry(82, 444, 115, 35);
     BitBtn2->setIcon(QIcon(platform::withTransparentBackground(QImage(u":/pictures/close.png"_s))));
     BitBtn2->setIconSize(QSize(24, 24));

@@ -18,7 +18,7 @@ TForm2::TForm2(QWidget *parent)
 {
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Изкълчвателни коеф."_s);
-    setAccessibleName(u"Effective-length factors of column cases"_s);
+    setAccessibleName(windowTitle()); // a screen reader announces the window by its caption
     setFont(platform::tahoma(11));
     setFixedSize(539, 212);
     setSizeGripEnabled(false);
@@ -29,7 +29,10 @@ TForm2::TForm2(QWidget *parent)
     // The picture is a little larger than its box; the part cut off holds no drawing.
     Image1 = new platform::PictureBox(this);
     Image1->setObjectName(u"Image1"_s);
-    Image1->setAccessibleName(u"Column cases with their effective-length factors"_s);
+    Image1->setAccessibleName(u"Случаи на изкълчване на колона"_s);
+    Image1->setAccessibleDescription(
+        u"Шест колони с различно опиране на краищата, всяка с коефициента си μ: "
+        u"2, 1, 0,7, 0,5, 1 и 1"_s);
     Image1->setAutoSize(false);
     Image1->setGeometry(8, 8, 529, 201);
 }

@@ -85,6 +85,7 @@ void TForm1::createControls()
 void TForm1::setPictures()
 {
     Image1->setPicture(QImage(u":/pictures/start.png"_s));
+    Image1->setAccessibleDescription(schemeDescription(false, 0));
     Image2->setPicture(QImage(u":/pictures/mu.png"_s));
     const struct
     {

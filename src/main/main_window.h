@@ -95,6 +95,8 @@ private:
     void setKeyboardOrder();
     void setPictures();
     void connectHandlers();
+    void showScheme(bool leftBeamExcluded, int baseCondition);
+    static QString schemeDescription(bool leftBeamExcluded, int baseCondition);
 
     QDialog *m_referenceWindow = nullptr;
     QDialog *m_aboutWindow = nullptr;

@@ -27,6 +27,22 @@ QString schemePicture(bool leftBeamExcluded, int baseCondition)
 
 } // namespace
 
+// What a screen reader says the scheme picture shows.
+QString TForm1::schemeDescription(bool leftBeamExcluded, int baseCondition)
+{
+    const QString beams = leftBeamExcluded ? u"Рамка с десен ригел"_s : u"Рамка с два ригела"_s;
+    return beams
+        + (baseCondition == 0 ? u", колона със става в основата"_s
+                              : u", колона, запъната в основата"_s);
+}
+
+// The picture of the scheme; a failed load leaves the old picture and its description.
+void TForm1::showScheme(bool leftBeamExcluded, int baseCondition)
+{
+    Image1->setPicture(platform::loadBitmapFile(schemePicture(leftBeamExcluded, baseCondition)));
+    Image1->setAccessibleDescription(schemeDescription(leftBeamExcluded, baseCondition));
+}
+
 void TForm1::CheckBox2Click()
 {
     const bool excluded = CheckBox2->isChecked();
@@ -34,13 +50,12 @@ void TForm1::CheckBox2Click()
         = {Lr1_Edit, J1_Edit, Label7, Label3, Label11, StringGrid2, RadioGroup3, RadioGroup6};
     for (QWidget *control : leftBeam)
         control->setVisible(!excluded);
-    Image1->setPicture(platform::loadBitmapFile(schemePicture(excluded, RadioGroup2->itemIndex())));
+    showScheme(excluded, RadioGroup2->itemIndex());
 }
 
 void TForm1::RadioGroup2Click()
 {
-    Image1->setPicture(
-        platform::loadBitmapFile(schemePicture(CheckBox2->isChecked(), RadioGroup2->itemIndex())));
+    showScheme(CheckBox2->isChecked(), RadioGroup2->itemIndex());
 }
 
 } // namespace tarvel::ui

@@ -1,8 +1,46 @@
 #include "platform/picture_box.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace tarvel::platform {
+
+namespace {
+
+// Screen readers meet a picture box as an image with its name and description, not as an
+// anonymous part of the window.
+class AccessiblePicture : public QAccessibleWidget, public QAccessibleImageInterface
+{
+public:
+    explicit AccessiblePicture(PictureBox *box)
+        : QAccessibleWidget(box, QAccessible::Graphic)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override
+    {
+        const QString description = text(QAccessible::Description);
+        return description.isEmpty() ? text(QAccessible::Name) : description;
+    }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(PictureBox::staticMetaObject.className())
+        && object->isWidgetType())
+        return new AccessiblePicture(static_cast<PictureBox *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 QPixmap withTransparentBackground(const QImage &picture)
 {
@@ -23,6 +61,11 @@ QPixmap withTransparentBackground(const QImage &picture)
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessibleAsImage = [] {
+        QAccessible::installFactory(accessiblePicture);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsImage);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -6,11 +6,13 @@
 #include "modal_run.h"
 #include "platform/picture_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void closeButtonEndsTheShowingWithCancel();
     void escapeDoesNothing();
     void opensAgainCentredAfterBeingMoved();
+    void aScreenReaderHearsItInBulgarian();
 
 private:
     std::unique_ptr<QDialog> m_mainWindow;
@@ -238,6 +241,28 @@ void AboutWindowTest::opensAgainCentredAfterBeingMoved()
     QVERIFY2(secondPlace.isEmpty(), qPrintable(secondPlace));
     QCOMPARE(focusedAgain, m_window->BitBtn2);
     QVERIFY(!run.timedOut);
+}
+
+void AboutWindowTest::aScreenReaderHearsItInBulgarian()
+{
+    m_window->show(); // the pictures come with the first showing
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window);
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), u"За програмата"_s);
+    const QRegularExpression cyrillic(u"[А-Яа-я]"_s);
+    for (QWidget *child : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(child);
+        const QString name = control->text(QAccessible::Name);
+        QVERIFY2(name.contains(cyrillic), qPrintable(child->objectName() + u": "_s + name));
+    }
+    // The two pictures are images, the drawing with a word on what it shows.
+    for (QWidget *picture :
+         {static_cast<QWidget *>(m_window->Image1), static_cast<QWidget *>(m_window->Image2)}) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+    }
+    QVERIFY(!QAccessible::queryAccessibleInterface(m_window->Image1)
+                 ->text(QAccessible::Description)
+                 .isEmpty());
 }
 
 QTEST_MAIN(AboutWindowTest)

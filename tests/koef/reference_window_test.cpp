@@ -5,6 +5,7 @@
 #include "modal_run.h"
 #include "platform/picture_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
@@ -98,7 +99,17 @@ void ReferenceWindowTest::windowIsAFixedOwnedDialog()
     QCOMPARE(image, m_window->Image1);
     QCOMPARE(image->geometry(), QRect(8, 8, 529, 201));
     QCOMPARE(image->picture().size(), QSize(535, 202));
-    QVERIFY(!image->accessibleName().isEmpty());
+
+    // A screen reader announces the window by its caption and the picture as an image with a
+    // Bulgarian name and a word on what it shows.
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window)->text(QAccessible::Name),
+             u"Изкълчвателни коеф."_s);
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(image);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), u"Случаи на изкълчване на колона"_s);
+    QVERIFY(picture->text(QAccessible::Description).contains(u"0,7"_s));
+    QVERIFY(picture->imageInterface());
+    QCOMPARE(picture->imageInterface()->imageSize(), QSize(529, 201));
 
     // Nothing in the window takes the focus.
     QCOMPARE(m_window->focusPolicy(), Qt::NoFocus);

@@ -11,6 +11,7 @@
 #include "platform/picture_box.h"
 #include "platform/radio_group.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -164,6 +165,25 @@ private Q_SLOTS:
         QVERIFY(tarvel::test::toggleAsAssistiveTechnology(form->RadioGroup2->buttons().at(1)));
         QCOMPARE(form->RadioGroup2->itemIndex(), 1);
         QVERIFY(m_watcher->seen().isEmpty());
+    }
+
+    void theSchemePictureTellsAScreenReaderWhatItShows()
+    {
+        WorkingFolder folder(QStringList {u"database.xls"_s, u"n2.bmp"_s});
+        auto form = openMainWindow();
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(form->Image1);
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Image2)->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Description),
+                 u"Рамка с два ригела, колона със става в основата"_s);
+        chooseBase(*form, 1);
+        QCOMPARE(picture->text(QAccessible::Description),
+                 u"Рамка с два ригела, колона, запъната в основата"_s);
+        // n2a.bmp is missing: the picture stays, and so does what is said about it.
+        m_watcher->answerNext(u"OK"_s);
+        QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+        QCOMPARE(picture->text(QAccessible::Description),
+                 u"Рамка с два ригела, колона, запъната в основата"_s);
     }
 
     void hiddenControlsAreSkippedByTab()
