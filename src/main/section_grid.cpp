@@ -4,6 +4,7 @@
 #include "main/section_grid_fixed_column.h"
 #include "main/section_grid_table.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -201,6 +202,29 @@ void SectionGrid::updateGeometries()
     m_pushingScroll = false;
     m_grid.setViewportSize(viewport()->width(), viewport()->height());
     showScrollPosition();
+    showFirstColumnFromItsLeftEdge();
+}
+
+void SectionGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    showFirstColumnFromItsLeftEdge();
+}
+
+// The grid scrolls by whole columns, the first one shown starting at the left edge. At the end
+// of its scroll bar Qt lines up the last column's right end with the view's instead, which
+// shows only the empty right end of a column wider than the view.
+void SectionGrid::showFirstColumnFromItsLeftEdge()
+{
+    QHeaderView *columns = horizontalHeader();
+    const int first = columns->logicalIndex(horizontalScrollBar()->value());
+    if (first < 0)
+        return;
+    const int left = columns->sectionPosition(first);
+    if (columns->offset() == left)
+        return;
+    columns->setOffset(left);
+    viewport()->update();
 }
 
 void SectionGrid::onGridChanged(unsigned changes)

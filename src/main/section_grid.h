@@ -56,6 +56,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void changeEvent(QEvent *event) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void onGridChanged(unsigned changes);
@@ -63,6 +64,7 @@ private:
     void showCursor();
     void showScrollPosition();
     void onScrollBarMoved();
+    void showFirstColumnFromItsLeftEdge();
     void useFixedFont();
 
     sections::GridModel m_grid;

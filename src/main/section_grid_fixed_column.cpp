@@ -28,6 +28,20 @@ QSize SectionGridFixedColumn::sectionSizeFromContents(int) const
     return {width(), defaultSectionSize()};
 }
 
+void SectionGridFixedColumn::paintEvent(QPaintEvent *event)
+{
+    QHeaderView::paintEvent(event);
+    // Below the last row the grid is empty, on the ground of the scrolling cells beside it; the
+    // header would carry its face on down.
+    const int last = count() - 1;
+    const int end = last < 0 ? 0 : sectionViewportPosition(last) + sectionSize(last);
+    if (end >= viewport()->height())
+        return;
+    QPainter painter(viewport());
+    painter.fillRect(QRect(0, end, viewport()->width(), viewport()->height() - end),
+                     palette().color(QPalette::Active, QPalette::Base));
+}
+
 void SectionGridFixedColumn::paintSection(QPainter *painter, const QRect &rect,
                                           int logicalIndex) const
 {

@@ -20,6 +20,7 @@ public:
     void setGridColour(const QColor &colour);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     // Sizes come from the workbook, never from the texts: measuring every designation's text
     // for a size hint nobody uses was most of a load's work.

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void gotoCellScrollsTheLastRowIntoViewAndFiresTwice();
     void currentRowIsSkyBlueAndCurrentCellHighlighted();
     void fixedColumnStaysWhenScrollingSideways();
+    void aColumnWiderThanTheGridShowsItsLeftEdge();
+    void belowTheEmptyRowsTheGridIsEmptyToo();
     void cellsAreReadableByScreenReaders();
     void sizesComeFromTheModel();
 
@@ -296,6 +298,47 @@ void SectionGridTest::fixedColumnStaysWhenScrollingSideways()
     // A move of the current cell, which is in a scrolled-away column, brings it back into view.
     QVERIFY(m_grid->GotoCell(0, 5).isEmpty());
     QCOMPARE(m_grid->horizontalScrollBar()->value(), 0);
+}
+
+void SectionGridTest::aColumnWiderThanTheGridShowsItsLeftEdge()
+{
+    // A fourth column three times as wide as the scrolling area, last in the grid.
+    tarvel::sections::Sheet sheet = catalogueSheet(CatalogueRows, 1);
+    sheet.columnWidths = {64, 64, 64, 3 * m_grid->viewport()->width()};
+    m_grid->load(sheet, U'.');
+    m_grid->setFocus();
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(m_grid.get(), Qt::Key_Right);
+    QCOMPARE(m_grid->gridModel().currentCol(), 3);
+    QCOMPARE(m_grid->gridModel().leftCol(), 3);
+    // Its left edge, where its text begins, stands at the left of the scrolling area.
+    QCOMPARE(m_grid->visualRect(m_grid->cellIndex(3, 0)).left(), 0);
+    QCOMPARE(m_grid->horizontalHeader()->offset(), m_grid->horizontalHeader()->sectionPosition(2));
+
+    // Back and forth by the scroll bar, it still shows from its left edge.
+    m_grid->horizontalScrollBar()->setValue(0);
+    m_grid->horizontalScrollBar()->setValue(m_grid->horizontalScrollBar()->maximum());
+    QCOMPARE(m_grid->visualRect(m_grid->cellIndex(3, 0)).left(), 0);
+}
+
+void SectionGridTest::belowTheEmptyRowsTheGridIsEmptyToo()
+{
+    // As after a failed load: ten empty rows, and room below them.
+    SectionGrid empty;
+    empty.resize(241, 285);
+    empty.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&empty));
+    const QImage image = empty.grab().toImage();
+    QHeaderView *fixed = empty.verticalHeader();
+    const int belowRows = fixed->geometry().top() + fixed->length() + 10;
+    QVERIFY(belowRows < fixed->geometry().bottom());
+    const QColor base = empty.palette().color(QPalette::Active, QPalette::Base);
+    // Under the fixed column as under the other cells.
+    QCOMPARE(image.pixelColor(fixed->geometry().left() + fixed->width() / 2, belowRows), base);
+    QCOMPARE(image.pixelColor(empty.viewport()->geometry().left() + 20, belowRows), base);
+    // The fixed cells themselves keep their face.
+    QCOMPARE(image.pixelColor(fixed->geometry().left() + 4, fixed->geometry().top() + 4),
+             empty.palette().color(QPalette::Active, QPalette::Button));
 }
 
 void SectionGridTest::cellsAreReadableByScreenReaders()
