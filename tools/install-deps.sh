@@ -14,7 +14,8 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libfreexl-dev
-    xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi clang clang-format libclang-rt-14-dev
+    xvfb xauth xdotool x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi
+    clang clang-format libclang-rt-14-dev
     lintian appstream desktop-file-utils man-db
   )
 fi

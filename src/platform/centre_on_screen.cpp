@@ -1,5 +1,6 @@
 #include "platform/centre_on_screen.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -15,6 +16,34 @@ QMargins frameMargins(const QWidget *window)
     const QWindow *handle = window ? window->windowHandle() : nullptr;
     return handle ? handle->frameMargins() : QMargins();
 }
+
+// Centres a window once more when it first appears on the screen: by then the window manager
+// has framed it and told its frame, which a window shown first, with no owner, cannot know
+// before. Without a window manager there is no frame, and nothing moves.
+class CentreWhenFramed : public QObject
+{
+public:
+    explicit CentreWhenFramed(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Expose || !m_window->windowHandle()->isExposed())
+            return false;
+        watched->removeEventFilter(this);
+        if (!frameMargins(m_window).isNull())
+            centreOnScreen(m_window);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
 
 } // namespace
 
@@ -33,6 +62,8 @@ void centreOnScreen(QWidget *window)
     QRect outer = window->geometry().marginsAdded(frame);
     outer.moveCenter(screen->availableGeometry().center());
     window->setGeometry(outer.marginsRemoved(frame)); // the client area, wherever its frame is
+    if (frame.isNull() && window->windowHandle() && !window->windowHandle()->isExposed())
+        new CentreWhenFramed(window);
 }
 
 } // namespace tarvel::platform
