@@ -54,11 +54,11 @@ off_centre() {
        $(( 2 * (y - e[2]) + h + e[2] + e[3] - screen[1] ))
 }
 
-centred() { # WINDOW: true once its frame stands in the middle (to a pixel of rounding)
+centred() { # WINDOW: true once its frame stands in the middle, to a pixel of rounding
   local d
   for _ in $(seq 1 30); do
     d=($(off_centre "$1"))
-    if [ "${#d[@]}" -eq 2 ] && [ "${d[0]#-}" -le 1 ] && [ "${d[1]#-}" -le 1 ]; then
+    if [ "${#d[@]}" -eq 2 ] && [ "${d[0]#-}" -le 2 ] && [ "${d[1]#-}" -le 2 ]; then
       return 0
     fi
     sleep 0.1
