@@ -32,6 +32,7 @@ SplashWindow::SplashWindow(const QPixmap &picture, SplashTiming timing)
     , m_timing(timing)
 {
     setObjectName(QStringLiteral("AdvSmoothSplashScreen1"));
+    setAccessibleName(QStringLiteral("Начален екран на Tarvel, версия 2.00"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::NoFocus);

@@ -109,6 +109,7 @@ private Q_SLOTS:
         QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
         QCOMPARE(splash->size(), QSize(253, 341));
+        QVERIFY(splash->accessibleName().contains(u"Начален екран"_s));
         QCOMPARE(splash->frameGeometry().center(), splash->screen()->availableGeometry().center());
 
         QElapsedTimer clock;
