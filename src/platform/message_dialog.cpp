@@ -38,49 +38,40 @@ const std::array<ButtonInfo, 4> &buttonOrder()
     return order;
 }
 
-QString captionOf(DialogType type)
+// Each type's caption, icon, and what a screen reader calls the icon.
+struct TypeInfo
 {
-    switch (type) {
-    case DialogType::Warning:
-        return u"Warning"_s;
-    case DialogType::Error:
-        return u"Error"_s;
-    case DialogType::Information:
-        return u"Information"_s;
-    case DialogType::Confirmation:
-        return u"Confirm"_s;
-    }
-    return {};
+    DialogType type;
+    QString caption;
+    QMessageBox::Icon icon;
+    QString pictureName;
+};
+
+const std::array<TypeInfo, 4> &dialogTypes()
+{
+    static const std::array<TypeInfo, 4> types {{
+        {DialogType::Warning, u"Warning"_s, QMessageBox::Warning, u"Предупреждение"_s},
+        {DialogType::Error, u"Error"_s, QMessageBox::Critical, u"Грешка"_s},
+        {DialogType::Information, u"Information"_s, QMessageBox::Information, u"Информация"_s},
+        {DialogType::Confirmation, u"Confirm"_s, QMessageBox::Question, u"Въпрос"_s},
+    }};
+    return types;
 }
 
-QMessageBox::Icon iconOf(DialogType type)
+const TypeInfo &infoOf(DialogType type)
 {
-    switch (type) {
-    case DialogType::Warning:
-        return QMessageBox::Warning;
-    case DialogType::Error:
-        return QMessageBox::Critical;
-    case DialogType::Information:
-        return QMessageBox::Information;
-    case DialogType::Confirmation:
-        return QMessageBox::Question;
+    for (const TypeInfo &info : dialogTypes()) {
+        if (info.type == type)
+            return info;
     }
-    return QMessageBox::NoIcon;
+    return dialogTypes().front();
 }
 
 QString pictureName(QMessageBox::Icon icon)
 {
-    switch (icon) {
-    case QMessageBox::Warning:
-        return u"Предупреждение"_s;
-    case QMessageBox::Critical:
-        return u"Грешка"_s;
-    case QMessageBox::Information:
-        return u"Информация"_s;
-    case QMessageBox::Question:
-        return u"Въпрос"_s;
-    case QMessageBox::NoIcon:
-        break;
+    for (const TypeInfo &info : dialogTypes()) {
+        if (info.icon == icon)
+            return info.pictureName;
     }
     return {};
 }
@@ -117,7 +108,7 @@ void nameForScreenReaders(QMessageBox &box)
 
 int MessageDlg(const QString &text, DialogType type, DialogButtons buttons)
 {
-    ScreenCentredBox box(iconOf(type), captionOf(type), text, QMessageBox::NoButton,
+    ScreenCentredBox box(infoOf(type).icon, infoOf(type).caption, text, QMessageBox::NoButton,
                          QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
 
