@@ -88,6 +88,49 @@ def main():
     if table.nRows != 379 or cell.name != "349.2":
         sys.exit("the grid does not read as the catalogue")
 
+    # The scheme picture is an image that says which scheme it shows.
+    scheme = wait_for("the scheme picture", named("Схема на рамката", pyatspi.ROLE_IMAGE),
+                      lambda: window)
+    print(f"scheme picture: {scheme.description!r}")
+    if not scheme.description.startswith("Рамка с два ригела"):
+        sys.exit("the scheme picture does not say what it shows")
+
+    # Excluding the left beam through the box's own action, as a screen reader does, hides the
+    # left beam's inputs and makes the next press compute the one-beam case.
+    exclusion = wait_for("the exclusion box", named("Изключи левия ригел"), lambda: window)
+    actions = exclusion.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "Toggle" not in names:
+        sys.exit(f"the exclusion box offers no toggle, only {names}")
+    actions.doAction(names.index("Toggle"))
+    left_j = find(window, named("Инерционен момент на левия ригел, cm4"))
+    deadline = time.time() + 5
+    while time.time() < deadline and left_j is not None \
+            and left_j.getState().contains(pyatspi.STATE_SHOWING):
+        time.sleep(0.1)
+    if left_j is not None and left_j.getState().contains(pyatspi.STATE_SHOWING):
+        sys.exit("the left beam's J field is still shown")
+    if not scheme.description.startswith("Рамка с десен ригел"):
+        sys.exit(f"the picture still says {scheme.description!r}")
+    press(find(window, named("Изчисли (БДС)")))
+    deadline = time.time() + 5
+    while time.time() < deadline and text_of(result) == "2.11":
+        time.sleep(0.1)
+    print(f"one beam, mu shown: {text_of(result)}")
+    if text_of(result) != "2.24":
+        sys.exit(f"expected 2.24 for one beam, read {text_of(result)!r}")
+
+    # The About window is announced by its caption; its drawing is an image.
+    press(find(window, named("За програмата", pyatspi.ROLE_PUSH_BUTTON)))
+    about = wait_for("the About window", named("За програмата", pyatspi.ROLE_DIALOG),
+                     lambda: desktop)
+    wait_for("the About window's drawing", named("Изкълчена рамка", pyatspi.ROLE_IMAGE),
+             lambda: about)
+    press(wait_for("the close button", named("Затвори"), lambda: about))
+    deadline = time.time() + 5
+    while time.time() < deadline and about.getState().contains(pyatspi.STATE_SHOWING):
+        time.sleep(0.1)
+
     press(find(window, named("Изход")))
     yes = wait_for("the exit confirmation", lambda a: a.name in ("Yes", "&Yes")
                    and a.getRole() == pyatspi.ROLE_PUSH_BUTTON, lambda: desktop)

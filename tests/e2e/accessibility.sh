@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ -n "$data" ]; then
-  cp "$data"/database.xls "$work"/
+  cp "$data"/database.xls "$data"/n1.bmp "$data"/n1a.bmp "$work"/
 fi
 cd "$work"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
