@@ -1,0 +1,304 @@
+#include "check/calculation_sheet.h"
+
+#include "check/check_texts.h"
+#include "check/mu_chart.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QTextLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tarvel::check {
+
+namespace {
+
+// The page is laid out in pixels at 96 dpi, like the windows: an A4 page is 794 × 1123.
+constexpr double LayoutDpi = 96;
+constexpr double PageWidth = 210 / 25.4 * LayoutDpi;
+constexpr double PageHeight = 297 / 25.4 * LayoutDpi;
+constexpr double Margin = 64;
+constexpr double ContentWidth = PageWidth - 2 * Margin;
+
+const QColor Rule(150, 150, 150);
+const QColor Grey(90, 90, 90);
+const QColor Unsafe(170, 20, 20);
+const QColor Safe(20, 110, 40);
+
+QString schemeResource(const PressRecord &record)
+{
+    const bool hinged = record.base == stability::Base::Hinged;
+    if (record.twoBeams)
+        return hinged ? u":/schemes/n1.svg"_s : u":/schemes/n2.svg"_s;
+    return hinged ? u":/schemes/n1a.svg"_s : u":/schemes/n2a.svg"_s;
+}
+
+// A face with a true bold and every letter and sign of the page; the windows' Tahoma where it
+// is the only one. Debian's stand-in for Tahoma draws its bold as a spaced-out regular.
+QString sheetFamily()
+{
+    const QString printFace = u"DejaVu Sans"_s;
+    return QFontDatabase::hasFamily(printFace) ? printFace : u"Tahoma"_s;
+}
+
+// Draws text wrapped to the width from the top-left corner; returns the height it took.
+double drawParagraph(QPainter &painter, const QPointF &at, double width, const QString &text,
+                     const QFont &font)
+{
+    QTextLayout layout(text, font, painter.device());
+    layout.beginLayout();
+    double y = 0;
+    const double leading = QFontMetricsF(font).leading();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height() + leading;
+    }
+    layout.endLayout();
+    layout.draw(&painter, at);
+    return y;
+}
+
+class SheetPainter
+{
+public:
+    SheetPainter(QPainter &painter, const SheetContent &content)
+        : m_painter(painter)
+        , m_content(content)
+        , m_sep(content.separator)
+        , m_family(sheetFamily())
+    { }
+
+    void paint()
+    {
+        header();
+        inputs();
+        standard();
+        exact();
+        chart();
+    }
+
+private:
+    QFont font(int pixels, bool bold = false) const
+    {
+        QFont f(m_family);
+        f.setPixelSize(pixels);
+        f.setBold(bold);
+        return f;
+    }
+
+    void text(const QRectF &box, int flags, const QString &value, const QFont &f,
+              const QColor &colour = Qt::black)
+    {
+        m_painter.setFont(f);
+        m_painter.setPen(colour);
+        m_painter.drawText(box, flags, value);
+    }
+
+    void rule(double y, double width = 0.75)
+    {
+        m_painter.setPen(QPen(Rule, width));
+        m_painter.drawLine(QPointF(Margin, y), QPointF(Margin + ContentWidth, y));
+    }
+
+    void heading(const QString &title)
+    {
+        m_y += 14;
+        text(QRectF(Margin, m_y, ContentWidth, 18), Qt::AlignLeft | Qt::AlignVCenter, title,
+             font(13, true));
+        m_y += 20;
+    }
+
+    void header()
+    {
+        m_y = 44;
+        const QFont small = font(10);
+        text(QRectF(Margin, m_y, ContentWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
+             m_content.program, small, Grey);
+        text(QRectF(Margin, m_y, ContentWidth, 14), Qt::AlignRight | Qt::AlignVCenter,
+             u"Дата: "_s + m_content.date.toString(u"dd.MM.yyyy"_s), small, Grey);
+        m_y += 18;
+        rule(m_y);
+        m_y += 14;
+        text(QRectF(Margin, m_y, ContentWidth, 26), Qt::AlignLeft | Qt::AlignVCenter,
+             u"Коефициент на изчислителната дължина на колона"_s, font(20, true));
+        m_y += 28;
+        text(QRectF(Margin, m_y, ContentWidth, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             u"Едноетажна рамка: μ по БДС и проверка с точното решение на устойчивостта"_s,
+             font(12), Grey);
+        m_y += 20;
+    }
+
+    void inputs()
+    {
+        heading(u"1. Схема и входни данни"_s);
+        const PressRecord &record = m_content.record;
+        // The scheme as the main window draws it, from the picture's vector source.
+        const QRectF picture(Margin, m_y + 2, 256, 256 * 267.0 / 366.0);
+        QSvgRenderer scheme(schemeResource(record));
+        scheme.render(&m_painter, picture);
+        schemeLabels(picture);
+
+        const double left = picture.right() + 24;
+        const double width = Margin + ContentWidth - left;
+        double y = m_y + 4;
+        text(QRectF(left, y, width, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             u"Схема: "_s + schemeText(record), font(11));
+        y += 24;
+
+        const std::array<double, 4> columns {0, 0.30, 0.62, 0.81};
+        const QStringList titles {u"Елемент"_s, u"Сечение"_s, u"L, cm"_s, u"J, cm4"_s};
+        const double rowHeight = 20;
+        const auto cell = [&](std::size_t column, double rowY, const QString &value,
+                              const QFont &f) {
+            const double x0 = left + columns[column] * width;
+            const double x1 = column + 1 < 4 ? left + columns[column + 1] * width : left + width;
+            const int align = column >= 2 ? Qt::AlignRight : Qt::AlignLeft;
+            text(QRectF(x0 + 4, rowY, x1 - x0 - 8, rowHeight), align | Qt::AlignVCenter, value, f);
+        };
+        m_painter.fillRect(QRectF(left, y, width, rowHeight), QColor(236, 238, 242));
+        for (std::size_t c = 0; c < 4; ++c)
+            cell(c, y, titles[static_cast<qsizetype>(c)], font(11, true));
+        m_painter.setPen(QPen(Rule, 0.75));
+        m_painter.drawLine(QPointF(left, y), QPointF(left + width, y));
+        y += rowHeight;
+        m_painter.drawLine(QPointF(left, y), QPointF(left + width, y));
+        for (const MemberValues &member : record.activeMembers()) {
+            cell(0, y, memberName(member.role), font(11));
+            cell(1, y, member.section.isEmpty() ? u"—"_s : member.section, font(11));
+            cell(2, y, fieldValueText(member.length, m_sep), font(11));
+            cell(3, y, fieldValueText(member.j, m_sep), font(11));
+            y += rowHeight;
+            m_painter.setPen(QPen(Rule, 0.75));
+            m_painter.drawLine(QPointF(left, y), QPointF(left + width, y));
+        }
+        y += 6;
+        const auto members = record.activeMembers();
+        const bool typed = std::any_of(members.begin(), members.end(),
+                                       [](const MemberValues &m) { return m.section.isEmpty(); });
+        if (typed) {
+            y += drawParagraph(m_painter, QPointF(left, y), width,
+                               u"„—“: J е въведен ръчно, без сечение от таблицата."_s, font(10));
+        }
+        m_y = std::max(picture.bottom(), y) + 4;
+    }
+
+    void schemeLabels(const QRectF &picture)
+    {
+        const double scale = picture.width() / 366.0;
+        const auto at = [&](double x, double y) {
+            return QPointF(picture.left() + x * scale, picture.top() + y * scale);
+        };
+        const QFont f = font(11, true);
+        const auto label = [&](QPointF point, const QString &value) {
+            text(QRectF(point, QSizeF(70, 16)), Qt::AlignLeft | Qt::AlignVCenter, value, f,
+                 QColor(40, 40, 40));
+        };
+        if (m_content.record.twoBeams)
+            label(at(92, 4), u"J1, Lr1"_s);
+        label(at(232, 76), u"J2, Lr2"_s);
+        label(at(196, 140), u"Jc, Lc"_s);
+    }
+
+    void standard()
+    {
+        heading(u"2. Изчисление по БДС"_s);
+        const PressRecord &record = m_content.record;
+        const QFont body = font(12);
+        m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
+                             stiffnessRatioLine(record, m_sep), body);
+        m_y += 4;
+        m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
+                             standardMuLine(record, m_sep), body);
+        m_y += 6;
+        text(QRectF(Margin, m_y, ContentWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             u"n = %1     μ = %2"_s.arg(significantText(record.n, 4, m_sep), record.shownMuText),
+             font(14, true));
+        m_y += 22;
+    }
+
+    void exact()
+    {
+        heading(u"3. Проверка с точното решение"_s);
+        const PressRecord &record = m_content.record;
+        const ExactCheck check = exactCheck(record, m_content.farEnd);
+        m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
+                             assumptionsText(record, m_content.farEnd), font(11));
+        m_y += 6;
+        m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
+                             u"Точно решение: %1."_s.arg(comparisonText(record, check, m_sep)),
+                             font(12));
+        m_y += 4;
+        const QColor colour = !check.defined ? Qt::black : check.unconservative ? Unsafe : Safe;
+        text(QRectF(Margin, m_y, ContentWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
+             verdictText(check), font(12, true), colour);
+        m_y += 22;
+    }
+
+    void chart()
+    {
+        heading(u"4. Графика μ – n"_s);
+        const PressRecord &record = m_content.record;
+        const MuChart chart({.base = record.base,
+                             .farEnd = m_content.farEnd,
+                             .twoBeams = record.twoBeams,
+                             .n = record.n,
+                             .separator = m_sep});
+        const double footer = PageHeight - 48;
+        const QRectF area(Margin, m_y, ContentWidth, std::min(420.0, footer - 16 - m_y));
+        chart.paint(m_painter, area, font(11));
+        rule(footer);
+        text(QRectF(Margin, footer + 4, ContentWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
+             u"Изготвено с %1, %2"_s.arg(m_content.program,
+                                         m_content.date.toString(u"dd.MM.yyyy, HH:mm"_s)),
+             font(10), Grey);
+    }
+
+    QPainter &m_painter;
+    const SheetContent &m_content;
+    QChar m_sep;
+    QString m_family;
+    double m_y = 0;
+};
+
+} // namespace
+
+void writeSheet(QIODevice &device, const SheetContent &content)
+{
+    QPdfWriter writer(&device);
+    writer.setTitle(u"Коефициент на изчислителната дължина на колона"_s);
+    writer.setCreator(content.program);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setResolution(600);
+    QPainter painter(&writer);
+    const double scale = writer.resolution() / LayoutDpi;
+    painter.scale(scale, scale);
+    SheetPainter(painter, content).paint();
+    painter.end();
+}
+
+QString saveSheet(const QString &path, const SheetContent &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    writeSheet(file, content);
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString proposedSheetName(const QDateTime &date)
+{
+    return u"mu-%1.pdf"_s.arg(date.toString(u"yyyyMMdd-HHmm"_s));
+}
+
+} // namespace tarvel::check

@@ -1,0 +1,37 @@
+#pragma once
+
+// The calculation sheet: one A4 page, drawn as vectors with QPdfWriter, for a calculation
+// report. Title and date, the program, the scheme's picture, the inputs, the standard's formula
+// in symbols and with the numbers put in, n and μ, the exact check with its assumptions and
+// verdict, and the μ–n chart.
+
+#include "check/press_record.h"
+
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+
+class QIODevice;
+
+namespace tarvel::check {
+
+struct SheetContent
+{
+    PressRecord record;
+    stability::FarEnd farEnd = stability::FarEnd::Roller;
+    QString program; // name and version, as the main window's caption gives them
+    QDateTime date;
+    QChar separator = u'.';
+};
+
+// Draws the page into the device, which must be open for writing.
+void writeSheet(QIODevice &device, const SheetContent &content);
+
+// Writes the sheet to the file, replacing it only when the whole page was written. An empty
+// text means success; else the reason, from the file system, for the error box.
+QString saveSheet(const QString &path, const SheetContent &content);
+
+// The name the file dialog proposes: mu-YYYYMMDD-HHMM.pdf.
+QString proposedSheetName(const QDateTime &date);
+
+} // namespace tarvel::check

@@ -1,0 +1,258 @@
+#include "check/check_window.h"
+
+#include "check/calculation_sheet.h"
+#include "check/chart_view.h"
+#include "check/check_texts.h"
+#include "platform/centre_on_screen.h"
+#include "platform/exceptions.h"
+#include "platform/fonts.h"
+#include "platform/handler_guard.h"
+#include "platform/regional_settings.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tarvel::check {
+
+namespace {
+
+QString askForPath(QWidget *parent, const QString &proposed)
+{
+    return QFileDialog::getSaveFileName(parent, u"Запази изчислението като PDF"_s, proposed,
+                                        u"Документ PDF (*.pdf)"_s);
+}
+
+QLabel *valueLabel(const QString &objectName, const QString &accessibleName)
+{
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setAccessibleName(accessibleName);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QRadioButton *choice(const QString &objectName, stability::FarEnd farEnd)
+{
+    auto *button = new QRadioButton(farEndChoiceText(farEnd));
+    button->setObjectName(objectName);
+    button->setAccessibleName(u"Далечен край на ригелите: "_s + farEndChoiceText(farEnd));
+    return button;
+}
+
+QPushButton *button(const QString &objectName, const QString &text)
+{
+    auto *push = new QPushButton(text);
+    push->setObjectName(objectName);
+    push->setAccessibleName(QString(text).remove(u'…'));
+    return push;
+}
+
+} // namespace
+
+CheckWindow::CheckWindow(QString program, QWidget *parent)
+    : QDialog(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_program(std::move(program))
+    , m_choosePath(askForPath)
+{
+    setObjectName(u"CheckWindow"_s);
+    setWindowTitle(u"Проверка на устойчивостта"_s);
+    setAccessibleName(u"Проверка на устойчивостта"_s);
+    setFont(platform::tahoma(11));
+    setModal(false);
+
+    auto *pressBox = new QGroupBox(u"Последното изчисление"_s);
+    pressBox->setAccessibleName(u"Последното изчисление"_s);
+    auto *pressForm = new QFormLayout(pressBox);
+    m_scheme = valueLabel(u"SchemeText"_s, u"Схема"_s);
+    m_scheme->setWordWrap(true);
+    m_n = valueLabel(u"NText"_s, u"n"_s);
+    m_standardMu = valueLabel(u"StandardMuText"_s, u"μ по БДС"_s);
+    pressForm->addRow(u"Схема:"_s, m_scheme);
+    pressForm->addRow(u"n:"_s, m_n);
+    pressForm->addRow(u"μ по БДС:"_s, m_standardMu);
+
+    auto *farEndBox = new QGroupBox(u"Далечен край на ригелите"_s);
+    farEndBox->setAccessibleName(u"Далечен край на ригелите"_s);
+    auto *farEndLayout = new QVBoxLayout(farEndBox);
+    m_roller = choice(u"RollerButton"_s, stability::FarEnd::Roller);
+    m_continuous = choice(u"ContinuousButton"_s, stability::FarEnd::Continuous);
+    m_fixed = choice(u"FixedButton"_s, stability::FarEnd::Fixed);
+    m_roller->setChecked(true);
+    auto *group = new QButtonGroup(this);
+    for (QRadioButton *radio : {m_roller, m_continuous, m_fixed}) {
+        group->addButton(radio);
+        farEndLayout->addWidget(radio);
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                platform::runHandler([this] { refresh(); });
+        });
+    }
+
+    auto *exactBox = new QGroupBox(u"Точно решение"_s);
+    exactBox->setAccessibleName(u"Точно решение"_s);
+    auto *exactForm = new QFormLayout(exactBox);
+    m_exactMu = valueLabel(u"ExactMuText"_s, u"Точно μ"_s);
+    m_difference = valueLabel(u"DifferenceText"_s, u"Разлика"_s);
+    m_difference->setWordWrap(true);
+    m_verdict = valueLabel(u"VerdictText"_s, u"Извод"_s);
+    m_verdict->setWordWrap(true);
+    m_verdict->setFont(platform::tahoma(11, true));
+    exactForm->addRow(u"μ:"_s, m_exactMu);
+    exactForm->addRow(u"Разлика:"_s, m_difference);
+    exactForm->addRow(m_verdict);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(pressBox);
+    side->addWidget(farEndBox);
+    side->addWidget(exactBox);
+    side->addStretch(1);
+    auto *sideWidget = new QWidget;
+    sideWidget->setLayout(side);
+    side->setContentsMargins(0, 0, 0, 0);
+    sideWidget->setFixedWidth(250);
+
+    m_chart = new ChartView;
+
+    auto *content = new QHBoxLayout;
+    content->addWidget(sideWidget);
+    content->addWidget(m_chart, 0, Qt::AlignTop);
+
+    m_save = button(u"SaveButton"_s, u"Запази като PDF…"_s);
+    m_copy = button(u"CopyButton"_s, u"Копирай"_s);
+    m_close = button(u"CloseButton"_s, u"Затвори"_s);
+    connect(m_save, &QPushButton::clicked, this, platform::guarded([this] { saveSheetClick(); }));
+    connect(m_copy, &QPushButton::clicked, this, platform::guarded([this] { copyClick(); }));
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton *push : {m_save, m_copy, m_close}) {
+        push->setMinimumWidth(110);
+        push->setAutoDefault(false);
+        buttons->addWidget(push);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(content);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(m_roller, m_continuous);
+    setTabOrder(m_continuous, m_fixed);
+    setTabOrder(m_fixed, m_save);
+    setTabOrder(m_save, m_copy);
+    setTabOrder(m_copy, m_close);
+    refresh();
+}
+
+stability::FarEnd CheckWindow::farEnd() const
+{
+    if (m_continuous->isChecked())
+        return stability::FarEnd::Continuous;
+    if (m_fixed->isChecked())
+        return stability::FarEnd::Fixed;
+    return stability::FarEnd::Roller;
+}
+
+void CheckWindow::setFarEnd(stability::FarEnd farEnd)
+{
+    switch (farEnd) {
+    case stability::FarEnd::Roller:
+        m_roller->setChecked(true);
+        break;
+    case stability::FarEnd::Continuous:
+        m_continuous->setChecked(true);
+        break;
+    case stability::FarEnd::Fixed:
+        m_fixed->setChecked(true);
+        break;
+    }
+}
+
+void CheckWindow::showPress(const PressRecord &record)
+{
+    m_record = record;
+    refresh();
+}
+
+void CheckWindow::present()
+{
+    if (!m_placed) {
+        adjustSize();
+        platform::centreOnScreen(this);
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void CheckWindow::refresh()
+{
+    const bool known = m_record.has_value();
+    m_save->setEnabled(known);
+    m_copy->setEnabled(known);
+    if (!known)
+        return;
+    const QChar sep = platform::regionalDecimalSeparator();
+    const PressRecord &record = *m_record;
+    const ExactCheck check = exactCheck(record, farEnd());
+    m_scheme->setText(schemeText(record));
+    m_n->setText(significantText(record.n, 4, sep));
+    m_standardMu->setText(u"%1 (%2)"_s.arg(record.shownMuText, standardFormula(record.base, sep)));
+    m_exactMu->setText(check.defined ? hundredthsText(check.mu, sep) : undefinedText(record, sep));
+    m_difference->setText(differenceText(check, sep));
+    m_verdict->setText(verdictText(check));
+    m_verdict->setStyleSheet(check.defined && check.unconservative ? u"color: #aa1414;"_s
+                                                                   : QString());
+    m_chart->setInput({.base = record.base,
+                       .farEnd = farEnd(),
+                       .twoBeams = record.twoBeams,
+                       .n = record.n,
+                       .separator = sep});
+}
+
+void CheckWindow::copyClick()
+{
+    if (!m_record)
+        return;
+    QGuiApplication::clipboard()->setText(
+        calculationText(*m_record, farEnd(), platform::regionalDecimalSeparator()));
+}
+
+void CheckWindow::saveSheetClick()
+{
+    if (!m_record)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = m_choosePath(this, QDir(folder).filePath(proposedSheetName(now)));
+    if (path.isEmpty())
+        return;
+    const QString failure = saveSheet(path,
+                                      {.record = *m_record,
+                                       .farEnd = farEnd(),
+                                       .program = m_program,
+                                       .date = now,
+                                       .separator = platform::regionalDecimalSeparator()});
+    if (!failure.isEmpty()) {
+        throw platform::Exception(u"Файлът „%1“ не може да бъде записан: %2"_s.arg(
+            QDir::toNativeSeparators(path), failure));
+    }
+}
+
+} // namespace tarvel::check

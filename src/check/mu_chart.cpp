@@ -1,0 +1,389 @@
+#include "check/mu_chart.h"
+
+#include "check/check_texts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tarvel::check {
+
+namespace {
+
+constexpr int SamplesPerDecade = 60;
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+const QColor StandardColour(28, 78, 160);
+const QColor ExactColour(192, 40, 28);
+const QColor MajorGrid(200, 204, 210);
+const QColor MinorGrid(232, 234, 238);
+const QColor AxisColour(60, 60, 60);
+const QColor GuideColour(120, 120, 120);
+
+struct MuAxis
+{
+    double min;
+    double max;
+    double step;
+};
+
+// The μ axis starts at the least μ of the base (2 hinged, 1 fixed). A hinged column's μ grows
+// without bound as n falls, so its axis takes the first of a few round tops that holds the marks.
+MuAxis muAxis(stability::Base base, double highestMark)
+{
+    if (base == stability::Base::Fixed)
+        return {1.0, 2.0, 0.1};
+    static constexpr std::array<MuAxis, 5> tops {
+        {{2, 6, 0.5}, {2, 8, 1}, {2, 10, 1}, {2, 14, 2}, {2, 20, 2}}};
+    for (const MuAxis &axis : tops) {
+        if (!(highestMark * 1.04 > axis.max))
+            return axis;
+    }
+    return tops.back();
+}
+
+template<typename MuAt> Curve sampleCurve(MuAt muAt)
+{
+    Curve curve;
+    const int decades = static_cast<int>(std::lround(std::log10(MuChart::MaxN / MuChart::MinN)));
+    const int count = decades * SamplesPerDecade + 1;
+    curve.n.reserve(static_cast<std::size_t>(count));
+    curve.mu.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double n = MuChart::MinN * std::pow(10.0, static_cast<double>(i) / SamplesPerDecade);
+        curve.n.push_back(n);
+        curve.mu.push_back(muAt(n));
+    }
+    return curve;
+}
+
+double exactAt(stability::Base base, stability::FarEnd farEnd, double n)
+{
+    const stability::ExactMu exact = stability::exactMu(base, stability::farEndFactor(farEnd) * n);
+    return exact.defined ? exact.mu : NaN;
+}
+
+QPen linePen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(colour, width, style, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(false);
+    return pen;
+}
+
+// Maps n and μ into the plot's rectangle.
+class Mapping
+{
+public:
+    Mapping(const QRectF &plot, const MuAxis &axis)
+        : m_plot(plot)
+        , m_axis(axis)
+    { }
+
+    double x(double n) const
+    {
+        const double share
+            = std::log10(n / MuChart::MinN) / std::log10(MuChart::MaxN / MuChart::MinN);
+        return m_plot.left() + share * m_plot.width();
+    }
+    double y(double mu) const
+    {
+        return m_plot.bottom() - (mu - m_axis.min) / (m_axis.max - m_axis.min) * m_plot.height();
+    }
+    QPointF point(double n, double mu) const { return {x(n), y(mu)}; }
+
+private:
+    QRectF m_plot;
+    MuAxis m_axis;
+};
+
+QPainterPath curvePath(const Curve &curve, const Mapping &map)
+{
+    QPainterPath path;
+    bool drawing = false;
+    for (std::size_t i = 0; i < curve.n.size(); ++i) {
+        const double mu = curve.mu[i];
+        if (!std::isfinite(mu)) {
+            drawing = false;
+            continue;
+        }
+        const QPointF point = map.point(curve.n[i], mu);
+        if (drawing)
+            path.lineTo(point);
+        else
+            path.moveTo(point);
+        drawing = true;
+    }
+    return path;
+}
+
+// A line along a pixel edge: at the painter's scale 1 a one-unit line at a whole coordinate
+// lights exactly one row of pixels.
+double snap(double v)
+{
+    return std::round(v);
+}
+
+QString decadeLabel(double n, QChar separator)
+{
+    return decimalsText(n, 2, separator);
+}
+
+} // namespace
+
+Curve standardCurve(stability::Base base)
+{
+    return sampleCurve([base](double n) { return stability::standardMu(base, n); });
+}
+
+Curve exactCurve(stability::Base base, stability::FarEnd farEnd)
+{
+    return sampleCurve([base, farEnd](double n) { return exactAt(base, farEnd, n); });
+}
+
+MuChart::MuChart(const ChartInput &input)
+    : m_input(input)
+    , m_standard(standardCurve(input.base))
+    , m_exact(exactCurve(input.base, input.farEnd))
+{
+    m_standardAtN = NaN;
+    m_exactAtN = NaN;
+    double highest = 0;
+    if (input.n && *input.n >= MinN && *input.n <= MaxN) {
+        m_standardAtN = stability::standardMu(input.base, *input.n);
+        m_exactAtN = exactAt(input.base, input.farEnd, *input.n);
+        for (const double mark : {m_standardAtN, m_exactAtN}) {
+            if (std::isfinite(mark))
+                highest = std::max(highest, mark);
+        }
+    }
+    const MuAxis axis = muAxis(input.base, highest);
+    m_muMin = axis.min;
+    m_muMax = axis.max;
+    m_muStep = axis.step;
+}
+
+void MuChart::paint(QPainter &painter, const QRectF &area, const QFont &font) const
+{
+    painter.save();
+    const QChar sep = m_input.separator;
+    const MuAxis axis {m_muMin, m_muMax, m_muStep};
+    const int muDecimals = m_muStep < 1 ? 1 : 0;
+
+    QFont small = font;
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF metrics(font);
+    const double line = metrics.height();
+    const double gap = std::round(line * 0.4);
+
+    // Room for the tick labels and the titles around the plot.
+    double muLabelWidth = 0;
+    for (double mu = axis.min; mu <= axis.max + 1e-9; mu += axis.step)
+        muLabelWidth
+            = std::max(muLabelWidth, metrics.horizontalAdvance(decimalsText(mu, muDecimals, sep)));
+    const double left = area.left() + snap(muLabelWidth + 2 * gap + 4);
+    const double top = area.top() + snap(line * 1.5);
+    const double right = area.right() - snap(metrics.horizontalAdvance(u"100"_s) / 2 + gap);
+    const double bottom = area.bottom() - snap(2 * line + 2 * gap + 4);
+    const QRectF plot(QPointF(left, top), QPointF(right, bottom));
+    const Mapping map(plot, axis);
+
+    painter.fillRect(area, Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    // Grid: light lines at 2…9 within each decade, stronger ones at the decades and μ steps.
+    const double minDecade = std::log10(MinN);
+    const double maxDecade = std::log10(MaxN);
+    painter.setPen(linePen(MinorGrid, 1));
+    for (double decade = minDecade; decade < maxDecade - 0.5; decade += 1) {
+        for (int k = 2; k <= 9; ++k) {
+            const double x = snap(map.x(k * std::pow(10.0, decade)));
+            painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+    }
+    for (double mu = axis.min + axis.step / 2; mu < axis.max; mu += axis.step) {
+        const double y = snap(map.y(mu));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    painter.setPen(linePen(MajorGrid, 1));
+    for (double decade = minDecade + 1; decade < maxDecade - 0.5; decade += 1) {
+        const double x = snap(map.x(std::pow(10.0, decade)));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    for (double mu = axis.min + axis.step; mu < axis.max - 1e-9; mu += axis.step) {
+        const double y = snap(map.y(mu));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+
+    // Axes: the frame, ticks outwards and their labels.
+    painter.setPen(linePen(AxisColour, 1));
+    painter.drawRect(plot);
+    painter.setFont(small);
+    painter.setPen(Qt::black);
+    for (double decade = minDecade; decade <= maxDecade + 0.5; decade += 1) {
+        const double n = std::pow(10.0, decade);
+        const double x = snap(map.x(n));
+        painter.setPen(linePen(AxisColour, 1));
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
+        if (decade < maxDecade - 0.5) {
+            for (int k = 2; k <= 9; ++k) {
+                const double xk = snap(map.x(k * n));
+                painter.drawLine(QPointF(xk, plot.bottom()), QPointF(xk, plot.bottom() + 2));
+            }
+        }
+        const QString label = decadeLabel(n, sep);
+        const double width = metrics.horizontalAdvance(label);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x - width / 2 - 2, plot.bottom() + 4 + gap / 2, width + 4, line),
+                         Qt::AlignCenter, label);
+    }
+    for (double mu = axis.min; mu <= axis.max + 1e-9; mu += axis.step) {
+        const double y = snap(map.y(mu));
+        painter.setPen(linePen(AxisColour, 1));
+        painter.drawLine(QPointF(plot.left() - 4, y), QPointF(plot.left(), y));
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(area.left(), y - line / 2, plot.left() - 4 - gap - area.left(), line),
+            Qt::AlignRight | Qt::AlignVCenter, decimalsText(mu, muDecimals, sep));
+    }
+    // Axis titles: μ above its axis, n under the decade labels.
+    painter.setFont(bold);
+    painter.drawText(QRectF(area.left(), area.top(), plot.left() - area.left() + gap, line * 1.2),
+                     Qt::AlignRight | Qt::AlignTop, u"μ"_s);
+    painter.setFont(small);
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + gap + line, plot.width(), line + gap),
+                     Qt::AlignHCenter | Qt::AlignVCenter,
+                     u"n = Σ(J/L) на ригелите : (Jc/Lc),  логаритмична скала"_s);
+
+    // The curves, clipped to the plot.
+    painter.save();
+    painter.setClipRect(plot.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    QPen standardPen = linePen(StandardColour, 1.6);
+    standardPen.setDashPattern({6, 3});
+    painter.setPen(standardPen);
+    painter.drawPath(curvePath(m_standard, map));
+    painter.setPen(linePen(ExactColour, 1.8));
+    painter.drawPath(curvePath(m_exact, map));
+    painter.restore();
+
+    // The present n: a guide line and both values.
+    const bool marked = m_input.n && std::isfinite(m_standardAtN);
+    if (marked) {
+        const double n = *m_input.n;
+        const double x = map.x(n);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(linePen(GuideColour, 1, Qt::DashLine));
+        double highestY = map.y(m_standardAtN);
+        if (std::isfinite(m_exactAtN))
+            highestY = std::min(highestY, map.y(m_exactAtN));
+        highestY = std::max(highestY, plot.top());
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, highestY));
+
+        // n under the marks, at the foot of the guide line.
+        painter.setFont(small);
+        const QString nText = u"n = "_s + significantText(n, 3, sep);
+        const double nWidth = metrics.horizontalAdvance(nText);
+        const bool nOnRight = x + gap + nWidth < plot.right() - 2;
+        const QRectF nBox(nOnRight ? x + gap / 2 : x - gap / 2 - nWidth - 4,
+                          plot.bottom() - line - 3, nWidth + 4, line);
+        painter.fillRect(nBox, QColor(255, 255, 255, 220));
+        painter.setPen(GuideColour.darker(140));
+        painter.drawText(nBox, Qt::AlignCenter, nText);
+
+        struct Mark
+        {
+            double mu;
+            QColor colour;
+        };
+        std::vector<Mark> marks {{m_standardAtN, StandardColour}};
+        if (std::isfinite(m_exactAtN))
+            marks.push_back({m_exactAtN, ExactColour});
+        painter.setFont(bold);
+        const QFontMetricsF boldMetrics(bold);
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const Mark &mark = marks[i];
+            if (mark.mu > axis.max)
+                continue;
+            const QPointF point = map.point(n, mark.mu);
+            painter.setPen(linePen(Qt::white, 1.2));
+            painter.setBrush(mark.colour);
+            painter.drawEllipse(point, 3.6, 3.6);
+            // The higher value's label sits above its mark, the lower's below, so that the two
+            // never overlap however close the values are.
+            const bool higher = marks.size() == 1 || mark.mu >= marks[1 - i].mu;
+            const QString text = u"μ = "_s + hundredthsText(mark.mu, sep);
+            const double width = boldMetrics.horizontalAdvance(text) + 4;
+            const bool onRight = point.x() + 6 + width < plot.right() - 2;
+            const double boxX = onRight ? point.x() + 5 : point.x() - 5 - width;
+            double boxY = higher ? point.y() - line - 2 : point.y() + 2;
+            boxY = std::clamp(boxY, plot.top() + 1, plot.bottom() - 2 * line - 4);
+            const QRectF box(boxX, boxY, width, line);
+            painter.fillRect(box, QColor(255, 255, 255, 220));
+            painter.setPen(mark.colour.darker(115));
+            painter.drawText(box, Qt::AlignCenter, text);
+        }
+        painter.restore();
+    }
+
+    // Legend, in the plot's upper right corner, which both curves leave free.
+    painter.setFont(small);
+    struct Entry
+    {
+        QString text;
+        QPen pen;
+        bool marker;
+    };
+    std::vector<Entry> entries {
+        {u"БДС: "_s + standardFormula(m_input.base, sep), standardPen, false},
+        {u"Точно решение: "_s + farEndPhrase(m_input.farEnd, m_input.twoBeams),
+         linePen(ExactColour, 1.8), false},
+    };
+    if (m_input.n && !marked)
+        entries.push_back({u"n = %1 е извън графиката"_s.arg(significantText(*m_input.n, 3, sep)),
+                           Qt::NoPen, false});
+    else if (marked)
+        entries.push_back({u"стойности при n от изчислението"_s, linePen(GuideColour, 1), true});
+    const double sample = 26;
+    double textWidth = 0;
+    for (const Entry &entry : entries)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(entry.text));
+    const double legendWidth = gap + sample + gap + textWidth + gap;
+    const double legendHeight = gap + static_cast<double>(entries.size()) * line + gap / 2;
+    const QRectF legend(snap(plot.right() - legendWidth - gap), snap(plot.top() + gap),
+                        snap(legendWidth), snap(legendHeight));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(linePen(MajorGrid, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(legend);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry &entry = entries[i];
+        const double y = legend.top() + gap / 2 + (static_cast<double>(i) + 0.5) * line;
+        const double x = legend.left() + gap;
+        if (entry.marker) {
+            painter.setPen(linePen(Qt::white, 1.2));
+            painter.setBrush(Qt::darkGray);
+            painter.drawEllipse(QPointF(x + sample / 2, y), 3.6, 3.6);
+        } else if (entry.pen.style() != Qt::NoPen) {
+            painter.setPen(entry.pen);
+            painter.drawLine(QPointF(x, y), QPointF(x + sample, y));
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x + sample + gap, y - line / 2, textWidth + 2, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+    }
+    painter.restore();
+}
+
+} // namespace tarvel::check

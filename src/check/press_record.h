@@ -1,0 +1,67 @@
+#pragma once
+
+// What the stability check knows of the last successful press: the scheme, each member's
+// section, length and second moment of area, n and the standard's μ. The main window makes one
+// at every press with a result; the tooltip, the check window, the clipboard text and the sheet
+// all read from it and never from the window's fields, which the user may have changed since.
+
+#include "calculation/effective_length.h"
+#include "stability/exact_mu.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace tarvel::check {
+
+enum class MemberRole { Column, LeftBeam, RightBeam };
+
+struct MemberValues
+{
+    MemberRole role;
+    QString section; // the designation a grid picked, empty when none was
+    double length = 0; // cm
+    double j = 0; // cm4
+};
+
+struct PressRecord
+{
+    stability::Base base = stability::Base::Hinged;
+    bool twoBeams = true;
+    // Column, left beam, right beam; the left beam is left out of everything in the one-beam
+    // case, where its fields may hold anything.
+    std::array<MemberValues, 3> members {};
+    double n = 0;
+    double standardMu = 0; // before rounding
+    double shownMu = 0; // rounded to hundredths, as the result box shows it
+    QString shownMuText; // the result box's text
+
+    const MemberValues &column() const { return members[0]; }
+    // The members that take part in this press: the column and one or two beams.
+    std::vector<MemberValues> activeMembers() const;
+};
+
+// The exact check for one far-end condition of the beams, beside the standard's value.
+struct ExactCheck
+{
+    stability::FarEnd farEnd = stability::FarEnd::Roller;
+    bool defined = false;
+    double mu = 0; // the exact factor, unrounded
+    // (exact − standard) / exact in per cent: positive when the standard's value is lower.
+    double shortfallPercent = 0;
+    // The standard's value lies more than 2 % below the exact one.
+    bool unconservative = false;
+};
+
+// With one far end for all beams the joint's restraint is c = α·n.
+ExactCheck exactCheck(const PressRecord &record, stability::FarEnd farEnd);
+
+// The record of a press that gave a result. The texts were numbers for the press, so they are
+// read again with the same separator; sections holds the section labels' texts, in the order
+// column, left beam, right beam ("Сечение" and empty texts mean none was picked).
+PressRecord recordPress(calculation::FrameCase frameCase, calculation::BaseCondition base,
+                        const calculation::FieldTexts &texts, const calculation::Outcome &outcome,
+                        const std::array<QString, 3> &sections, char16_t decimalSeparator);
+
+} // namespace tarvel::check
