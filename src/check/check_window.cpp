@@ -79,7 +79,6 @@ CheckWindow::CheckWindow(QString program, QWidget *parent)
     pressBox->setAccessibleName(u"Последното изчисление"_s);
     auto *pressForm = new QFormLayout(pressBox);
     m_scheme = valueLabel(u"SchemeText"_s, u"Схема"_s);
-    m_scheme->setWordWrap(true);
     m_n = valueLabel(u"NText"_s, u"n"_s);
     m_standardMu = valueLabel(u"StandardMuText"_s, u"μ по БДС"_s);
     pressForm->addRow(u"Схема:"_s, m_scheme);
@@ -124,7 +123,7 @@ CheckWindow::CheckWindow(QString program, QWidget *parent)
     auto *sideWidget = new QWidget;
     sideWidget->setLayout(side);
     side->setContentsMargins(0, 0, 0, 0);
-    sideWidget->setFixedWidth(250);
+    sideWidget->setMinimumWidth(250);
 
     m_chart = new ChartView;
 
@@ -211,9 +210,10 @@ void CheckWindow::refresh()
     const QChar sep = platform::regionalDecimalSeparator();
     const PressRecord &record = *m_record;
     const ExactCheck check = exactCheck(record, farEnd());
-    m_scheme->setText(schemeText(record));
+    // The base on one line, the beams on the next.
+    m_scheme->setText(schemeText(record).replace(u", "_s, u",\n"_s));
     m_n->setText(significantText(record.n, 4, sep));
-    m_standardMu->setText(u"%1 (%2)"_s.arg(record.shownMuText, standardFormula(record.base, sep)));
+    m_standardMu->setText(record.shownMuText);
     m_exactMu->setText(check.defined ? hundredthsText(check.mu, sep) : undefinedText(record, sep));
     m_difference->setText(differenceText(check, sep));
     m_verdict->setText(verdictText(check));

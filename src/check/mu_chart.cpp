@@ -358,7 +358,8 @@ void MuChart::paint(QPainter &painter, const QRectF &area, const QFont &font) co
     double textWidth = 0;
     for (const Entry &entry : entries)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(entry.text));
-    const double legendWidth = gap + sample + gap + textWidth + gap;
+    // Hinted faces may draw a little wider than they measure: a few units to spare.
+    const double legendWidth = gap + sample + gap + textWidth + 2 * gap;
     const double legendHeight = gap + static_cast<double>(entries.size()) * line + gap / 2;
     const QRectF legend(snap(plot.right() - legendWidth - gap), snap(plot.top() + gap),
                         snap(legendWidth), snap(legendHeight));

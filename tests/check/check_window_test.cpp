@@ -186,7 +186,7 @@ private Q_SLOTS:
             press(FrameCase::OneBeam, BaseCondition::Fixed, u"1000"_s, u"1000"_s, u"1500"_s));
         QCOMPARE(label(*window, u"NText"_s), u"1"_s);
         QCOMPARE(label(*window, u"SchemeText"_s),
-                 u"запъване в основата, един ригел (левият е изключен)"_s);
+                 u"запъване в основата,\nедин ригел (левият е изключен)"_s);
         // The far-end choice stays as the user left it: α = 4 for n = 1 under a fixed base.
         QCOMPARE(label(*window, u"ExactMuText"_s), withSeparator(u"1.22"_s));
 
