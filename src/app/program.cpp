@@ -4,6 +4,7 @@
 #include "app/application_title.h"
 #include "app/qt_translations.h"
 #include "app/splash_window.h"
+#include "app/stability_check.h"
 #include "koef/koef_window.h"
 #include "main/main_window.h"
 #include "platform/error_box.h"
@@ -66,6 +67,7 @@ Windows createWindows(const StartOptions &options)
     windows.Form2 = reference;
     windows.Form1->setAboutWindow(about);
     windows.Form1->setReferenceWindow(reference);
+    windows.stabilityCheck = new StabilityCheck(windows.Form1.get());
     return windows;
 }
 

@@ -17,6 +17,7 @@ class TForm1;
 namespace tarvel::app {
 
 class SplashWindow;
+class StabilityCheck;
 
 namespace detail {
 
@@ -45,6 +46,8 @@ struct Windows
     // The secondary windows are owned by Form1 and go with it.
     QPointer<QDialog> AboutForm;
     QPointer<QDialog> Form2;
+    // The stability check beside the result, owned by Form1.
+    StabilityCheck *stabilityCheck = nullptr;
     // Closes and deletes itself a second after its fade-in, when a message loop runs.
     QPointer<SplashWindow> splash;
 };
@@ -56,7 +59,8 @@ struct StartOptions
 };
 
 // Creates the windows in order: Form1 (the splash comes up while it is built, then its
-// FormCreate runs), AboutForm, Form2. Errors are left to the caller.
+// FormCreate runs), AboutForm, Form2; then binds the stability check to Form1. Errors are left
+// to the caller.
 Windows createWindows(const StartOptions &options = {});
 
 // The application's title from the executable's name, its icon, the window font and Qt's

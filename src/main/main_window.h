@@ -4,6 +4,8 @@
 // left-beam exclusion, the scheme picture, the result and the command buttons. Its controls
 // come from the table in main_window_layout; this class is about what they do.
 
+#include "calculation/effective_length.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -19,6 +21,16 @@ class RadioGroup;
 } // namespace tarvel::platform
 
 namespace tarvel::ui {
+
+// What a press of the calculate button read and how it ended, for what follows the result.
+struct PressReport
+{
+    calculation::FrameCase frameCase;
+    calculation::BaseCondition base;
+    calculation::FieldTexts texts;
+    calculation::Outcome outcome;
+    char16_t decimalSeparator;
+};
 
 class SectionGrid;
 
@@ -85,6 +97,10 @@ public:
     platform::RadioGroup *RadioGroup6 = nullptr;
     platform::RadioGroup *RadioGroup7 = nullptr;
     platform::RadioGroup *RadioGroup8 = nullptr;
+
+Q_SIGNALS:
+    // After every press, before its message or error is shown.
+    void pressEnded(const tarvel::ui::PressReport &report);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

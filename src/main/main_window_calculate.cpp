@@ -24,18 +24,21 @@ void TForm1::OkBtnClick()
                             Lr2_Edit->text().toStdU16String(), J1_Edit->text().toStdU16String(),
                             J2_Edit->text().toStdU16String(),  Jc_Edit->text().toStdU16String()};
 
-    const Outcome outcome = CalculateEffectiveLength(
-        frameCase, base, texts, platform::regionalDecimalSeparator().unicode());
+    const char16_t separator = platform::regionalDecimalSeparator().unicode();
+    const Outcome outcome = CalculateEffectiveLength(frameCase, base, texts, separator);
     const QString text = QString::fromStdU16String(outcome.text);
+    if (outcome.kind == Outcome::Kind::Result) {
+        Result_Edit->setText(text);
+        // A long μ does not fit the box: show its beginning, not a tail that reads as another
+        // number.
+        Result_Edit->setCursorPosition(0);
+    }
+    Q_EMIT pressEnded({frameCase, base, texts, outcome, separator});
     switch (outcome.kind) {
     case Outcome::Kind::MissingSection:
         platform::MessageDlg(text, platform::DialogType::Confirmation, platform::DialogButton::Ok);
         return;
     case Outcome::Kind::Result:
-        Result_Edit->setText(text);
-        // A long μ does not fit the box: show its beginning, not a tail that reads as another
-        // number.
-        Result_Edit->setCursorPosition(0);
         return;
     case Outcome::Kind::Error:
         throw platform::Exception(text);

@@ -1,0 +1,135 @@
+#include "app/stability_check.h"
+
+#include "check/check_texts.h"
+#include "check/check_window.h"
+#include "check/press_record.h"
+#include "main/main_window.h"
+#include "platform/handler_guard.h"
+#include "platform/regional_settings.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tarvel::app {
+
+namespace {
+
+// Shift+F10 opens the context menu as the Menu key does; where the platform makes no
+// context-menu request of it, this filter does.
+class ContextMenuKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (!edit || key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier)
+            return false;
+        const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+        QCoreApplication::sendEvent(edit, &request);
+        return true;
+    }
+};
+
+} // namespace
+
+StabilityCheck::StabilityCheck(ui::TForm1 *form)
+    : QObject(form)
+    , m_form(form)
+    , m_checkAction(new QAction(u"Проверка на устойчивостта…"_s, this))
+    , m_copyAction(new QAction(u"Копирай изчислението"_s, this))
+{
+    setObjectName(u"StabilityCheck"_s);
+    m_checkAction->setObjectName(u"StabilityCheckAction"_s);
+    // F9 is free: the main window's keys are Enter, Esc, Tab, the arrows and Alt accelerators.
+    m_checkAction->setShortcut(QKeySequence(Qt::Key_F9));
+    m_checkAction->setShortcutContext(Qt::WindowShortcut);
+    m_checkAction->setShortcutVisibleInContextMenu(true);
+    m_copyAction->setObjectName(u"CopyCalculationAction"_s);
+    for (QAction *action : {m_checkAction, m_copyAction})
+        action->setEnabled(false);
+    // The shortcut works anywhere in the main window, not only while the menu is open.
+    form->addAction(m_checkAction);
+    connect(m_checkAction, &QAction::triggered, this, platform::guarded([this] { openWindow(); }));
+    connect(m_copyAction, &QAction::triggered, this,
+            platform::guarded([this] { copyCalculation(); }));
+
+    QLineEdit *result = form->Result_Edit;
+    result->setContextMenuPolicy(Qt::CustomContextMenu);
+    result->installEventFilter(new ContextMenuKeys(this));
+    connect(result, &QLineEdit::customContextMenuRequested, this,
+            [this](const QPoint &position) { platform::runHandler([&] { showMenu(position); }); });
+    connect(form, &ui::TForm1::pressEnded, this, [this](const ui::PressReport &report) {
+        platform::runHandler([&] { pressEnded(report); });
+    });
+}
+
+void StabilityCheck::pressEnded(const ui::PressReport &report)
+{
+    using calculation::Outcome;
+    m_lastPress.reset();
+    if (report.outcome.kind == Outcome::Kind::Result) {
+        m_lastPress = std::make_shared<const check::PressRecord>(check::recordPress(
+            report.frameCase, report.base, report.texts, report.outcome,
+            {m_form->Label5->text(), m_form->Label3->text(), m_form->Label4->text()},
+            report.decimalSeparator));
+    }
+    // The tooltip never describes an older result than the one shown.
+    const QString toolTip = m_lastPress
+        ? check::resultToolTip(*m_lastPress, platform::regionalDecimalSeparator())
+        : QString();
+    m_form->Result_Edit->setToolTip(toolTip);
+    m_form->Result_Edit->setAccessibleDescription(toolTip);
+    m_checkAction->setEnabled(m_lastPress != nullptr);
+    m_copyAction->setEnabled(m_lastPress != nullptr);
+    // An open window follows each result; after a failed press it keeps the last one.
+    if (m_lastPress && m_window && m_window->isVisible())
+        m_window->showPress(*m_lastPress);
+}
+
+// The edit's own menu, with the two actions of the check at its top.
+void StabilityCheck::showMenu(const QPoint &position)
+{
+    QLineEdit *result = m_form->Result_Edit;
+    std::unique_ptr<QMenu> menu(result->createStandardContextMenu());
+    menu->setObjectName(u"ResultMenu"_s);
+    QAction *first = menu->actions().value(0);
+    menu->insertAction(first, m_checkAction);
+    menu->insertAction(first, m_copyAction);
+    menu->insertSeparator(first);
+    menu->exec(result->mapToGlobal(position));
+}
+
+void StabilityCheck::openWindow()
+{
+    if (!m_lastPress)
+        return;
+    if (!m_window)
+        m_window = new check::CheckWindow(m_form->windowTitle(), m_form);
+    m_window->showPress(*m_lastPress);
+    m_window->present();
+}
+
+void StabilityCheck::copyCalculation()
+{
+    if (!m_lastPress)
+        return;
+    QGuiApplication::clipboard()->setText(check::calculationText(
+        *m_lastPress, stability::FarEnd::Roller, platform::regionalDecimalSeparator()));
+}
+
+} // namespace tarvel::app
