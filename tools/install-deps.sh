@@ -16,6 +16,7 @@ if [ "${1:-}" = "--test" ]; then
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libfreexl-dev
     xvfb xauth xdotool x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi
     clang clang-format libclang-rt-14-dev
+    poppler-utils
     lintian appstream desktop-file-utils man-db
   )
 fi

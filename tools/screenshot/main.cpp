@@ -7,11 +7,15 @@
 
 #include "app/program.h"
 #include "app/splash_window.h"
+#include "app/stability_check.h"
+#include "check/chart_view.h"
+#include "check/check_window.h"
 #include "main/main_window.h"
 #include "main/section_grid.h"
 #include "platform/radio_group.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -89,6 +93,17 @@ int main(int argc, char *argv[])
     form.OkBtn->click();
     QApplication::processEvents();
     save(&form, u"main-window-families"_s);
+
+    // The stability check of that state: the window, its chart alone and the calculation sheet.
+    windows.stabilityCheck->checkAction()->trigger();
+    tarvel::check::CheckWindow *check = windows.stabilityCheck->window();
+    QApplication::processEvents();
+    save(check, u"check-window"_s);
+    save(check->chartView(), u"mu-chart"_s);
+    const QString sheet = QDir(g_output).filePath(u"calculation-sheet.pdf"_s);
+    check->setPathChooser([&sheet](QWidget *, const QString &) { return sheet; });
+    check->saveSheetClick();
+    check->hide();
 
     choose(form.RadioGroup2, 1);
     save(&form, u"main-window-n2"_s);
