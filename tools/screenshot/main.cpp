@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,7 +95,18 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     save(&form, u"main-window-families"_s);
 
-    // The stability check of that state: the window, its chart alone and the calculation sheet.
+    // The stability check of that state: the result box's menu, the window, its chart alone and
+    // the calculation sheet.
+    QTimer::singleShot(0, &form, [] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            save(menu, u"result-menu"_s);
+            menu->close();
+        }
+    });
+    const QPoint inBox = form.Result_Edit->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, inBox,
+                              form.Result_Edit->mapToGlobal(inBox));
+    QApplication::sendEvent(form.Result_Edit, &request);
     windows.stabilityCheck->checkAction()->trigger();
     tarvel::check::CheckWindow *check = windows.stabilityCheck->window();
     QApplication::processEvents();
