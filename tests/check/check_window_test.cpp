@@ -9,12 +9,15 @@
 #include "check/chart_view.h"
 #include "check/check_texts.h"
 #include "check/check_window.h"
+#include "check/mu_chart.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -129,6 +133,57 @@ private Q_SLOTS:
         const check::PressRecord record
             = press(FrameCase(frameCase), BaseCondition(base), u"1000"_s, j2, jc);
         QCOMPARE(check::resultToolTip(record, test::regionalSeparator()), withSeparator(expected));
+    }
+
+    // The μ axis holds both marks, up to the top of a hinged column's range; an n off the axis
+    // is marked nowhere. Each chart is painted too, at the window's size.
+    void theChartKeepsItsMarksInView_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<double>("n");
+        QTest::addColumn<double>("muMin");
+        QTest::addColumn<double>("muMax");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("hinged, n = 3.5")
+            << int(stability::Base::Hinged) << 3.5 << 2.0 << 6.0 << true;
+        QTest::newRow("hinged, n = 0.05: exact 8.3")
+            << int(stability::Base::Hinged) << 0.05 << 2.0 << 10.0 << true;
+        QTest::newRow("hinged, n = 0.01: exact 18.1")
+            << int(stability::Base::Hinged) << 0.01 << 2.0 << 20.0 << true;
+        QTest::newRow("fixed, n = 0.01")
+            << int(stability::Base::Fixed) << 0.01 << 1.0 << 2.0 << true;
+        QTest::newRow("hinged, n = 250: off the axis")
+            << int(stability::Base::Hinged) << 250.0 << 2.0 << 6.0 << false;
+        QTest::newRow("fixed, n = -1.5: off the axis")
+            << int(stability::Base::Fixed) << -1.5 << 1.0 << 2.0 << false;
+    }
+    void theChartKeepsItsMarksInView()
+    {
+        QFETCH(int, base);
+        QFETCH(double, n);
+        QFETCH(double, muMin);
+        QFETCH(double, muMax);
+        QFETCH(bool, marked);
+        const check::MuChart chart({.base = stability::Base(base),
+                                    .farEnd = stability::FarEnd::Roller,
+                                    .twoBeams = true,
+                                    .n = n,
+                                    .separator = test::regionalSeparator()});
+        QCOMPARE(chart.muMin(), muMin);
+        QCOMPARE(chart.muMax(), muMax);
+        QCOMPARE(std::isfinite(chart.standardAtN()), marked);
+        QCOMPARE(std::isfinite(chart.exactAtN()), marked);
+        if (marked) {
+            QCOMPARE(chart.standardAtN(), stability::standardMu(stability::Base(base), n));
+            QVERIFY(chart.exactAtN() > chart.standardAtN());
+            QVERIFY(chart.exactAtN() < muMax);
+        }
+        QImage image(520, 360, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        chart.paint(painter, QRectF(image.rect()), QFont(u"Tahoma"_s, 8));
+        painter.end();
+        QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
     }
 
     void theWindowFollowsTheFarEndChoice_data()
