@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -290,48 +291,76 @@ void MuChart::paint(QPainter &painter, const QRectF &area, const QFont &font) co
         highestY = std::max(highestY, plot.top());
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, highestY));
 
-        // n under the marks, at the foot of the guide line.
-        painter.setFont(small);
-        const QString nText = u"n = "_s + significantText(n, 3, sep);
-        const double nWidth = metrics.horizontalAdvance(nText);
-        const bool nOnRight = x + gap + nWidth < plot.right() - 2;
-        const QRectF nBox(nOnRight ? x + gap / 2 : x - gap / 2 - nWidth - 4,
-                          plot.bottom() - line - 3, nWidth + 4, line);
-        painter.fillRect(nBox, QColor(255, 255, 255, 220));
-        painter.setPen(GuideColour.darker(140));
-        painter.drawText(nBox, Qt::AlignCenter, nText);
-
+        // The values beside their marks on the side with room, the n at the guide line's foot
+        // on the other side, so that no text hides another or a mark.
         struct Mark
         {
             double mu;
             QColor colour;
+            QString text;
+            double top = 0; // of its label
         };
-        std::vector<Mark> marks {{m_standardAtN, StandardColour}};
-        if (std::isfinite(m_exactAtN))
-            marks.push_back({m_exactAtN, ExactColour});
-        painter.setFont(bold);
+        std::vector<Mark> marks;
+        for (const auto &[mu, colour] :
+             {std::pair {m_standardAtN, StandardColour}, std::pair {m_exactAtN, ExactColour}}) {
+            if (std::isfinite(mu) && mu <= axis.max)
+                marks.push_back({mu, colour, u"μ = "_s + hundredthsText(mu, sep)});
+        }
         const QFontMetricsF boldMetrics(bold);
+        double labelWidth = 0;
+        for (const Mark &mark : marks)
+            labelWidth = std::max(labelWidth, boldMetrics.horizontalAdvance(mark.text) + 4);
+        const bool labelsOnRight = x + 7 + labelWidth < plot.right() - 2;
+
+        painter.setFont(small);
+        const QString nText = u"n = "_s + significantText(n, 3, sep);
+        const double nWidth = metrics.horizontalAdvance(nText) + 4;
+        const bool nFitsLeft = x - gap / 2 - nWidth > plot.left() + 2;
+        const bool nOnRight = labelsOnRight ? !nFitsLeft : true;
+        const QRectF nBox(nOnRight ? x + gap / 2 : x - gap / 2 - nWidth, plot.bottom() - line - 3,
+                          nWidth, line);
+        painter.fillRect(nBox, QColor(255, 255, 255, 220));
+        painter.setPen(GuideColour.darker(140));
+        painter.drawText(nBox, Qt::AlignCenter, nText);
+
+        // Each label centred on its mark, then pushed apart, top to bottom, and kept inside
+        // the plot, above the n where it shares its side.
+        std::sort(marks.begin(), marks.end(),
+                  [](const Mark &a, const Mark &b) { return a.mu > b.mu; });
+        const double lowest
+            = (nOnRight == labelsOnRight ? nBox.top() - 1 : plot.bottom() - 1) - line;
         for (std::size_t i = 0; i < marks.size(); ++i) {
-            const Mark &mark = marks[i];
-            if (mark.mu > axis.max)
-                continue;
+            marks[i].top = map.y(marks[i].mu) - line / 2;
+            if (i > 0)
+                marks[i].top = std::max(marks[i].top, marks[i - 1].top + line + 1);
+        }
+        if (!marks.empty() && marks.back().top > lowest) {
+            const double lift = marks.back().top - lowest;
+            for (Mark &mark : marks)
+                mark.top -= lift;
+        }
+        painter.setFont(bold);
+        for (Mark &mark : marks) {
+            mark.top = std::max(mark.top, plot.top() + 1);
             const QPointF point = map.point(n, mark.mu);
-            painter.setPen(linePen(Qt::white, 1.2));
-            painter.setBrush(mark.colour);
-            painter.drawEllipse(point, 3.6, 3.6);
-            // The higher value's label sits above its mark, the lower's below, so that the two
-            // never overlap however close the values are.
-            const bool higher = marks.size() == 1 || mark.mu >= marks[1 - i].mu;
-            const QString text = u"μ = "_s + hundredthsText(mark.mu, sep);
-            const double width = boldMetrics.horizontalAdvance(text) + 4;
-            const bool onRight = point.x() + 6 + width < plot.right() - 2;
-            const double boxX = onRight ? point.x() + 5 : point.x() - 5 - width;
-            double boxY = higher ? point.y() - line - 2 : point.y() + 2;
-            boxY = std::clamp(boxY, plot.top() + 1, plot.bottom() - 2 * line - 4);
-            const QRectF box(boxX, boxY, width, line);
+            const QRectF box(labelsOnRight ? x + 7 : x - 7 - labelWidth, mark.top, labelWidth,
+                             line);
+            // A short leader where the label had to move off its mark's height.
+            if (std::abs(box.center().y() - point.y()) > line / 2) {
+                painter.setPen(linePen(mark.colour, 1));
+                painter.drawLine(
+                    point, QPointF(labelsOnRight ? box.left() : box.right(), box.center().y()));
+            }
             painter.fillRect(box, QColor(255, 255, 255, 220));
             painter.setPen(mark.colour.darker(115));
-            painter.drawText(box, Qt::AlignCenter, text);
+            const Qt::Alignment align
+                = (labelsOnRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+            painter.drawText(box, u" "_s + mark.text + u" "_s, QTextOption(align));
+        }
+        for (const Mark &mark : marks) {
+            painter.setPen(linePen(Qt::white, 1.2));
+            painter.setBrush(mark.colour);
+            painter.drawEllipse(map.point(n, mark.mu), 3.6, 3.6);
         }
         painter.restore();
     }
