@@ -30,20 +30,13 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
+using tarvel::test::withSeparatorInNumbers;
 using namespace tarvel;
 using calculation::BaseCondition;
 using calculation::FrameCase;
 using tarvel::test::DialogWatcher;
 
 namespace {
-
-// The text with the regional separator in its numbers (a point between digits), leaving the
-// full stops of its sentences alone.
-QString withSeparator(QString text)
-{
-    static const QRegularExpression decimalPoint(u"(?<=\\d)\\.(?=\\d)"_s);
-    return text.replace(decimalPoint, test::regionalSeparator());
-}
 
 const std::array<QString, 3> NoSections {u"Сечение"_s, u"Сечение"_s, u"Сечение"_s};
 
@@ -53,7 +46,8 @@ check::PressRecord press(FrameCase frameCase, BaseCondition base, const QString 
                          const std::array<QString, 3> &sections = NoSections)
 {
     const char16_t sep = test::regionalSeparator().unicode();
-    const auto field = [](const QString &text) { return withSeparator(text).toStdU16String(); };
+    const auto field
+        = [](const QString &text) { return withSeparatorInNumbers(text).toStdU16String(); };
     const calculation::FieldTexts texts {u"600", u"300", u"400", field(j1), field(j2), field(jc)};
     const calculation::Outcome outcome
         = calculation::CalculateEffectiveLength(frameCase, base, texts, sep);
@@ -132,7 +126,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const check::PressRecord record
             = press(FrameCase(frameCase), BaseCondition(base), u"1000"_s, j2, jc);
-        QCOMPARE(check::resultToolTip(record, test::regionalSeparator()), withSeparator(expected));
+        QCOMPARE(check::resultToolTip(record, test::regionalSeparator()),
+                 withSeparatorInNumbers(expected));
     }
 
     // The μ axis holds both marks, up to the top of a hinged column's range; an n off the axis
@@ -216,10 +211,10 @@ private Q_SLOTS:
 
         QTest::mouseClick(window.findChild<QRadioButton *>(button), Qt::LeftButton, {},
                           QPoint(6, 8));
-        QCOMPARE(label(window, u"ExactMuText"_s), withSeparator(exactMu));
-        QCOMPARE(label(window, u"DifferenceText"_s), withSeparator(difference));
-        QCOMPARE(label(window, u"VerdictText"_s), withSeparator(verdict));
-        QCOMPARE(label(window, u"NText"_s), withSeparator(u"3.5"_s));
+        QCOMPARE(label(window, u"ExactMuText"_s), withSeparatorInNumbers(exactMu));
+        QCOMPARE(label(window, u"DifferenceText"_s), withSeparatorInNumbers(difference));
+        QCOMPARE(label(window, u"VerdictText"_s), withSeparatorInNumbers(verdict));
+        QCOMPARE(label(window, u"NText"_s), withSeparatorInNumbers(u"3.5"_s));
         // The chart's exact mark moves with the choice; the standard's stays.
         const check::MuChart *chart = window.chartView()->chart();
         QCOMPARE(QString::number(chart->standardAtN(), 'f', 4), u"2.1058"_s);
@@ -243,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(label(*window, u"SchemeText"_s),
                  u"запъване в основата,\nедин ригел (левият е изключен)"_s);
         // The far-end choice stays as the user left it: α = 4 for n = 1 under a fixed base.
-        QCOMPARE(label(*window, u"ExactMuText"_s), withSeparator(u"1.22"_s));
+        QCOMPARE(label(*window, u"ExactMuText"_s), withSeparatorInNumbers(u"1.22"_s));
 
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!window->isVisible());
@@ -272,7 +267,7 @@ private Q_SLOTS:
               "Проверка с точното решение (ригели на подвижни опори): μ = 2.19; стойността по "
               "БДС е с 3.8 % по-малка — на страната на несигурността.\n"
               "Стойността по БДС е на страната на несигурността за тази рамка.\n"_s;
-        QCOMPARE(QApplication::clipboard()->text(), withSeparator(expected));
+        QCOMPARE(QApplication::clipboard()->text(), withSeparatorInNumbers(expected));
     }
 
     void theSheetHoldsTheCalculation()
@@ -303,15 +298,17 @@ private Q_SLOTS:
                  QString(u"Дата: "_s + QDate::currentDate().toString(u"dd.MM.yyyy"_s)),
                  u"Колона HEB 100 600 1000"_s,
                  u"Ригел дясно — 400 1000"_s,
-                 withSeparator(u"n = (J1/Lr1 + J2/Lr2) / (Jc/Lc) = (1000/300 + 1000/400) / "
-                               "(1000/600) = 3.5"_s),
-                 withSeparator(u"μ = 2·√(1 + 0.38/n) = 2·√(1 + 0.38/3.5) = 2.1058 ≈ 2.11"_s),
+                 withSeparatorInNumbers(
+                     u"n = (J1/Lr1 + J2/Lr2) / (Jc/Lc) = (1000/300 + 1000/400) / "
+                     "(1000/600) = 3.5"_s),
+                 withSeparatorInNumbers(
+                     u"μ = 2·√(1 + 0.38/n) = 2·√(1 + 0.38/3.5) = 2.1058 ≈ 2.11"_s),
                  u"ригели на подвижни опори"_s,
-                 withSeparator(u"μ = 2.19; стойността по БДС е с 3.8 % по-малка"_s),
+                 withSeparatorInNumbers(u"μ = 2.19; стойността по БДС е с 3.8 % по-малка"_s),
                  u"Стойността по БДС е на страната на несигурността за тази рамка."_s,
-                 withSeparator(u"БДС: μ = 2·√(1 + 0.38/n)"_s),
+                 withSeparatorInNumbers(u"БДС: μ = 2·√(1 + 0.38/n)"_s),
                  u"Точно решение: ригели на подвижни опори"_s,
-                 withSeparator(u"0.01"_s),
+                 withSeparatorInNumbers(u"0.01"_s),
              }) {
             QVERIFY2(text.contains(expected),
                      qPrintable(u"missing \"%1\" in: %2"_s.arg(expected, text)));
@@ -342,7 +339,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList {u"plain-file"_s});
         QCOMPARE(QApplication::clipboard()->text(), u"unchanged"_s);
-        QCOMPARE(label(window, u"ExactMuText"_s), withSeparator(u"2.19"_s));
+        QCOMPARE(label(window, u"ExactMuText"_s), withSeparatorInNumbers(u"2.19"_s));
     }
 
     void cancellingTheFileDialogWritesNothing()

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +27,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using tarvel::test::DialogWatcher;
+using tarvel::test::withSeparatorInNumbers;
 using tarvel::test::WorkingFolder;
 using tarvel::ui::TForm1;
 
@@ -35,13 +35,6 @@ namespace {
 
 const QStringList DataFiles {u"database.xls"_s, u"n1.bmp"_s, u"n2.bmp"_s, u"n1a.bmp"_s,
                              u"n2a.bmp"_s};
-
-// The regional separator in the text's numbers only, not in its full stops.
-QString withSeparator(QString text)
-{
-    static const QRegularExpression decimalPoint(u"(?<=\\d)\\.(?=\\d)"_s);
-    return text.replace(decimalPoint, tarvel::test::regionalSeparator());
-}
 
 // The main window as the program creates it, with the stability check bound to it.
 struct Program
@@ -65,9 +58,9 @@ struct Program
 
 void typeJ(TForm1 &form, const QString &j1, const QString &j2, const QString &jc)
 {
-    form.J1_Edit->setText(withSeparator(j1));
-    form.J2_Edit->setText(withSeparator(j2));
-    form.Jc_Edit->setText(withSeparator(jc));
+    form.J1_Edit->setText(withSeparatorInNumbers(j1));
+    form.J2_Edit->setText(withSeparatorInNumbers(j2));
+    form.Jc_Edit->setText(withSeparatorInNumbers(jc));
 }
 
 void press(TForm1 &form)
@@ -131,10 +124,10 @@ private Q_SLOTS:
 
         typeJ(*form.form, u"1000"_s, u"1000"_s, u"1000"_s);
         press(*form.form);
-        const QString expected
-            = withSeparator(u"Точно решение (ригели на подвижни опори): μ = 2.19; стойността по "
-                            "БДС е с 3.8 % по-малка — на страната на несигурността."_s);
-        QCOMPARE(form->Result_Edit->text(), withSeparator(u"2.11"_s));
+        const QString expected = withSeparatorInNumbers(
+            u"Точно решение (ригели на подвижни опори): μ = 2.19; стойността по "
+            "БДС е с 3.8 % по-малка — на страната на несигурността."_s);
+        QCOMPARE(form->Result_Edit->text(), withSeparatorInNumbers(u"2.11"_s));
         QCOMPARE(form->Result_Edit->toolTip(), expected);
         QCOMPARE(form->Result_Edit->accessibleDescription(), expected);
 
@@ -150,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(m_watcher->seen().size(), 1);
         QVERIFY(form->Result_Edit->toolTip().isEmpty());
         QVERIFY(form->Result_Edit->accessibleDescription().isEmpty());
-        QCOMPARE(form->Result_Edit->text(), withSeparator(u"2.11"_s));
+        QCOMPARE(form->Result_Edit->text(), withSeparatorInNumbers(u"2.11"_s));
 
         typeJ(*form.form, u"1000"_s, u"1000"_s, u"1000"_s);
         press(*form.form);
@@ -205,10 +198,10 @@ private Q_SLOTS:
         const QString text = QApplication::clipboard()->text();
         for (const QString &line : QStringList {
                  u"Схема: едноетажна рамка, става в основата, два ригела"_s,
-                 u"Колона\tHEB 100\t600\t"_s + withSeparator(u"449.5"_s),
-                 u"Ригел ляво\t—\t300\t"_s + withSeparator(u"80.1"_s),
-                 withSeparator(u"(80.1/300 + 80.1/400) / (449.5/600) = 0.6237"_s),
-                 withSeparator(u"= 2.5371 ≈ 2.54"_s),
+                 u"Колона\tHEB 100\t600\t"_s + withSeparatorInNumbers(u"449.5"_s),
+                 u"Ригел ляво\t—\t300\t"_s + withSeparatorInNumbers(u"80.1"_s),
+                 withSeparatorInNumbers(u"(80.1/300 + 80.1/400) / (449.5/600) = 0.6237"_s),
+                 withSeparatorInNumbers(u"= 2.5371 ≈ 2.54"_s),
                  u"Проверка с точното решение (ригели на подвижни опори): μ = "_s,
              }) {
             QVERIFY2(text.contains(line), qPrintable(u"missing \"%1\" in:\n%2"_s.arg(line, text)));
@@ -229,17 +222,17 @@ private Q_SLOTS:
         QVERIFY(window && window->isVisible());
         QVERIFY(!window->isModal());
         const auto n = [window] { return window->findChild<QLabel *>(u"NText"_s)->text(); };
-        QCOMPARE(n(), withSeparator(u"3.5"_s));
+        QCOMPARE(n(), withSeparatorInNumbers(u"3.5"_s));
 
         typeJ(*form.form, u"1000"_s, u"500"_s, u"1000"_s);
         press(*form.form);
-        QCOMPARE(n(), withSeparator(u"2.75"_s));
+        QCOMPARE(n(), withSeparatorInNumbers(u"2.75"_s));
 
         // A failed press leaves the window on the last result.
         form->Jc_Edit->setText(u"0"_s);
         m_watcher->answerNext(u"OK"_s);
         press(*form.form);
-        QCOMPARE(n(), withSeparator(u"2.75"_s));
+        QCOMPARE(n(), withSeparatorInNumbers(u"2.75"_s));
 
         window->close();
         typeJ(*form.form, u"1000"_s, u"1000"_s, u"1000"_s);
@@ -247,7 +240,7 @@ private Q_SLOTS:
         form.check->checkAction()->trigger();
         QCOMPARE(form.check->window(), window);
         QCOMPARE(form->findChildren<tarvel::check::CheckWindow *>().size(), 1);
-        QCOMPARE(n(), withSeparator(u"3.5"_s));
+        QCOMPARE(n(), withSeparatorInNumbers(u"3.5"_s));
     }
 };
 

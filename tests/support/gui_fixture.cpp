@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace tarvel::test {
@@ -49,6 +50,12 @@ QChar regionalSeparator()
 QString withSeparator(QString text)
 {
     return text.replace(QLatin1Char('.'), regionalSeparator());
+}
+
+QString withSeparatorInNumbers(QString text)
+{
+    static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+    return text.replace(decimalPoint, regionalSeparator());
 }
 
 std::unique_ptr<ui::TForm1> openMainWindow()

@@ -48,6 +48,10 @@ QChar regionalSeparator();
 // A number text written with a point, as the regional settings write it.
 QString withSeparator(QString text);
 
+// A sentence with the regional separator in its numbers (a point between two digits), its full
+// stops left alone.
+QString withSeparatorInNumbers(QString text);
+
 // A main window as the program shows it, shown and active.
 std::unique_ptr<ui::TForm1> openMainWindow();
 
