@@ -1,11 +1,135 @@
 #include "sections/decimal_digits.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace tarvel::sections {
 
+namespace {
+
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The decades that the shortcut may meet, 1E-6 first: their lower bounds as doubles.
+constexpr int kLowestDecade = -6;
+constexpr double kDecades[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,
+                               1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                               1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+constexpr std::int64_t kExactIntegerPowersOfTen[] = {1,
+                                                     10,
+                                                     100,
+                                                     1'000,
+                                                     10'000,
+                                                     100'000,
+                                                     1'000'000,
+                                                     10'000'000,
+                                                     100'000'000,
+                                                     1'000'000'000,
+                                                     10'000'000'000,
+                                                     100'000'000'000,
+                                                     1'000'000'000'000,
+                                                     10'000'000'000'000,
+                                                     100'000'000'000'000,
+                                                     1'000'000'000'000'000,
+                                                     10'000'000'000'000'000,
+                                                     100'000'000'000'000'000,
+                                                     1'000'000'000'000'000'000};
+
+constexpr std::int64_t kFifteenDigitLimit = kExactIntegerPowersOfTen[kSignificantDigits];
+
+// The places tried one by one before all fifteen digits are worked out.
+constexpr int kFewDecimals = 4;
+
+// value * 10^decimals rounded to an integer, and whether that integer over 10^decimals is a
+// decimal of at most 15 digits whose nearest double is value. Every product here is below 2^50,
+// so adding the half is exact; and when such a decimal exists, the product's own rounding error
+// (a quarter of a unit at most) is too small to miss it. Both operands of the division are
+// exact, so its correctly rounded quotient is the double nearest to the decimal.
+bool scaledExactly(double value, int decimals, std::int64_t &scaled)
+{
+    const double power = kExactPowersOfTen[decimals];
+    scaled = static_cast<std::int64_t>(value * power + 0.5);
+    return scaled < kFifteenDigitLimit && static_cast<double>(scaled) / power == value;
+}
+
+} // namespace
+
+// The decimal found is the 15-digit rounding because the two lie within half a unit in the
+// double's last place, which is less than a tenth of a unit in the 15th digit: no other 15-digit
+// decimal comes as close to the double.
+bool shortDecimal(double magnitude, ShortDecimal &out)
+{
+    if (!(magnitude >= 1e-5 && magnitude < 1e15))
+        return false;
+    const auto whole = static_cast<std::int64_t>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+        out = {whole, 0, 0};
+        return true;
+    }
+    // The first places that hold the decimal are the fewest it needs: no trailing zero.
+    std::int64_t scaled = 0;
+    for (int decimals = 1; decimals <= kFewDecimals; ++decimals) {
+        if (scaledExactly(magnitude, decimals, scaled)) {
+            out = {whole, scaled - whole * kExactIntegerPowersOfTen[decimals], decimals};
+            return true;
+        }
+        if (scaled >= kFifteenDigitLimit)
+            return false;
+    }
+    // Longer decimals: all fifteen digits, from the decade of the first. That decade comes from
+    // the binary exponent (log10 2 is nearly 1233 / 4096, close enough over this range) and one
+    // step up where the value has reached the next.
+    const int binaryExponent
+        = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    int decade = (binaryExponent * 1233) >> 12;
+    if (magnitude >= kDecades[decade + 1 - kLowestDecade])
+        ++decade;
+    int decimals = kSignificantDigits - 1 - decade;
+    if (decimals <= kFewDecimals || decimals >= static_cast<int>(std::size(kExactPowersOfTen))
+        || !scaledExactly(magnitude, decimals, scaled))
+        return false;
+    std::int64_t fraction = scaled - whole * kExactIntegerPowersOfTen[decimals];
+    while (fraction != 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    out = {whole, fraction, decimals};
+    return true;
+}
+
 DecimalDigits significantDigits(double value)
+{
+    ShortDecimal decimal;
+    if (!shortDecimal(std::fabs(value), decimal))
+        return roundedSignificantDigits(value);
+    // Whole digits and decimals side by side, then without the zeros at either end.
+    char text[2 * kSignificantDigits + 8];
+    const auto whole = static_cast<std::uint64_t>(decimal.whole);
+    const int wholeDigits = whole != 0 ? decimalLength(whole) : 0;
+    char *end = std::fill_n(text, wholeDigits + decimal.decimals, '0');
+    if (whole != 0)
+        writeDigitsBefore(text + wholeDigits, whole);
+    if (decimal.decimals > 0)
+        writeDigitsBefore(end, static_cast<std::uint64_t>(decimal.fraction));
+    char *begin = text;
+    while (*begin == '0')
+        ++begin;
+    while (end[-1] == '0')
+        --end;
+    DecimalDigits result;
+    std::copy(begin, end, result.digits);
+    result.count = static_cast<int>(end - begin);
+    result.exponent = wholeDigits - static_cast<int>(begin - text);
+    return result;
+}
+
+DecimalDigits roundedSignificantDigits(double value)
 {
     DecimalDigits result;
     value = std::fabs(value);
@@ -13,50 +137,54 @@ DecimalDigits significantDigits(double value)
         return result;
     char text[64];
     // d.dddddddddddddde±x: fifteen digits, correctly rounded from the binary value.
-    const auto end
-        = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14).ptr;
+    const char *end = std::to_chars(text, text + sizeof text, value,
+                                    std::chars_format::scientific, kSignificantDigits - 1)
+                          .ptr;
     const std::string_view all(text, static_cast<std::size_t>(end - text));
     const std::size_t e = all.find('e');
-    result.digits.push_back(all[0]);
-    result.digits.append(all.substr(2, e - 2));
+    result.digits[0] = all[0];
+    std::copy(all.begin() + 2, all.begin() + static_cast<std::ptrdiff_t>(e), result.digits + 1);
+    result.count = static_cast<int>(e) - 1;
     int exponent = 0;
     std::from_chars(all.data() + e + (all[e + 1] == '+' ? 2 : 1), all.data() + all.size(),
                     exponent);
     result.exponent = exponent + 1;
-    while (!result.digits.empty() && result.digits.back() == '0')
-        result.digits.pop_back();
+    while (result.count > 0 && result.digits[result.count - 1] == '0')
+        --result.count;
     return result;
 }
 
 FixedDigits fixedDigits(double value, int decimals)
 {
-    DecimalDigits decimal = significantDigits(value);
+    const DecimalDigits decimal = significantDigits(value);
+    std::string digits(decimal.view());
+    int exponent = decimal.exponent;
     // Digits that stay: those before the point plus the decimals shown.
-    const int keep = decimal.exponent + decimals;
-    if (keep < 0 || decimal.digits.empty()) {
-        decimal.digits.clear();
-    } else if (static_cast<std::size_t>(keep) < decimal.digits.size()) {
-        const bool up = decimal.digits[static_cast<std::size_t>(keep)] >= '5';
-        decimal.digits.resize(static_cast<std::size_t>(keep));
+    const int keep = exponent + decimals;
+    if (keep < 0 || digits.empty()) {
+        digits.clear();
+    } else if (static_cast<std::size_t>(keep) < digits.size()) {
+        const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
+        digits.resize(static_cast<std::size_t>(keep));
         if (up) {
-            std::size_t i = decimal.digits.size();
-            while (i > 0 && decimal.digits[i - 1] == '9')
-                decimal.digits[--i] = '0';
+            std::size_t i = digits.size();
+            while (i > 0 && digits[i - 1] == '9')
+                digits[--i] = '0';
             if (i == 0) {
-                decimal.digits.insert(decimal.digits.begin(), '1');
-                ++decimal.exponent;
+                digits.insert(digits.begin(), '1');
+                ++exponent;
             } else {
-                ++decimal.digits[i - 1];
+                ++digits[i - 1];
             }
         }
     }
 
     FixedDigits result;
     // Lay the digits out on positions exponent-1 ... -decimals around the point.
-    for (int position = decimal.exponent - 1; position >= -decimals; --position) {
-        const int index = decimal.exponent - 1 - position;
-        const char digit = index >= 0 && static_cast<std::size_t>(index) < decimal.digits.size()
-            ? decimal.digits[static_cast<std::size_t>(index)]
+    for (int position = exponent - 1; position >= -decimals; --position) {
+        const int index = exponent - 1 - position;
+        const char digit = index >= 0 && static_cast<std::size_t>(index) < digits.size()
+            ? digits[static_cast<std::size_t>(index)]
             : '0';
         if (position >= 0)
             result.integer.push_back(digit);

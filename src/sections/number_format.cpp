@@ -3,10 +3,12 @@
 #include "sections/decimal_digits.h"
 #include "sections/utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <optional>
-#include <vector>
 
 namespace tarvel::sections {
 
@@ -44,10 +46,24 @@ bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view wo
     return true;
 }
 
-// Splits a format code at the semicolons that are not quoted, escaped or bracketed.
-std::vector<std::string_view> splitSections(std::string_view code)
+// The sections of a format code: the first three, which are all we use, and how many there are.
+struct Sections
 {
-    std::vector<std::string_view> sections;
+    std::string_view first[3];
+    std::size_t count = 0;
+
+    void add(std::string_view section)
+    {
+        if (count < std::size(first))
+            first[count] = section;
+        ++count;
+    }
+};
+
+// Splits a format code at the semicolons that are not quoted, escaped or bracketed.
+Sections splitSections(std::string_view code)
+{
+    Sections sections;
     std::size_t start = 0;
     bool quoted = false;
     bool bracketed = false;
@@ -64,11 +80,11 @@ std::vector<std::string_view> splitSections(std::string_view code)
         } else if (c == '\\' || c == '_' || c == '*') {
             ++i;
         } else if (c == ';') {
-            sections.push_back(code.substr(start, i - start));
+            sections.add(code.substr(start, i - start));
             start = i + 1;
         }
     }
-    sections.push_back(code.substr(start));
+    sections.add(code.substr(start));
     return sections;
 }
 
@@ -187,9 +203,10 @@ std::string groupDigits(const std::string &digits, const std::string &separator)
 double shiftedDecimal(double value, int power)
 {
     const DecimalDigits decimal = significantDigits(value);
-    if (decimal.digits.empty())
+    if (decimal.count == 0)
         return 0.0;
-    const std::string text = "0." + decimal.digits + "e" + std::to_string(decimal.exponent + power);
+    const std::string text = "0." + std::string(decimal.view()) + "e"
+        + std::to_string(decimal.exponent + power);
     double shifted = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), shifted);
     return shifted;
@@ -264,49 +281,95 @@ std::string formatGeneral(double value, char32_t decimalSeparator)
         return "#NUM!";
     if (std::isinf(value))
         return value > 0 ? "#NUM!" : "-#NUM!";
-    const DecimalDigits decimal = significantDigits(value);
-    if (decimal.digits.empty())
+    if (value == 0)
         return "0";
-    std::string out = value < 0 ? "-" : "";
-    std::string point;
-    appendUtf8(point, decimalSeparator);
-    const int magnitude = decimal.exponent - 1; // the power of ten of the first digit
-    if (magnitude >= 15 || magnitude < -5) {
-        out.push_back(decimal.digits[0]);
-        if (decimal.digits.size() > 1)
-            out += point + decimal.digits.substr(1);
+    const bool negative = value < 0;
+    char point[kMaxUtf8Bytes];
+    const char *const pointEnd = decimalSeparator < 0x80
+        ? (point[0] = static_cast<char>(decimalSeparator), point + 1)
+        : writeUtf8(point, decimalSeparator);
+
+    // Integers and short decimals, the most common, go straight into the text: it starts as
+    // zeros, and the digits of the whole part and of the decimals are written over them.
+    ShortDecimal shortDecimal;
+    if (sections::shortDecimal(std::fabs(value), shortDecimal)) {
+        const auto whole = static_cast<std::uint64_t>(shortDecimal.whole);
+        const auto wholeDigits = static_cast<std::size_t>(decimalLength(whole));
+        const auto decimals = static_cast<std::size_t>(shortDecimal.decimals);
+        const auto pointLength = static_cast<std::size_t>(pointEnd - point);
+        std::string text(negative + wholeDigits + (decimals > 0 ? pointLength + decimals : 0),
+                         '0');
+        char *out = text.data();
+        if (negative)
+            *out++ = '-';
+        out += wholeDigits;
+        writeDigitsBefore(out, whole);
+        if (decimals > 0) {
+            out = std::copy<const char *>(point, pointEnd, out) + decimals;
+            writeDigitsBefore(out, static_cast<std::uint64_t>(shortDecimal.fraction));
+        }
+        return text;
+    }
+
+    // Room for the longest text: a sign, 15 integer digits, a separator and 14 decimals.
+    char text[2 * kSignificantDigits + kMaxUtf8Bytes + 8];
+    char *out = text;
+    if (negative)
+        *out++ = '-';
+    const auto putPoint = [&] { out = std::copy<const char *>(point, pointEnd, out); };
+    const DecimalDigits decimal = roundedSignificantDigits(value);
+    const auto putDigits = [&](int from, int to) {
+        out = std::copy(decimal.digits + from, decimal.digits + to, out);
+    };
+    const int firstPower = decimal.exponent - 1; // the power of ten of the first digit
+    if (firstPower >= kSignificantDigits || firstPower < -5) {
+        putDigits(0, 1);
+        if (decimal.count > 1) {
+            putPoint();
+            putDigits(1, decimal.count);
+        }
         // The exponent as a spreadsheet writes it: always signed, at least two digits.
-        const std::string power = std::to_string(std::abs(magnitude));
-        return out + (magnitude < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
-    }
-    if (decimal.exponent <= 0) {
-        out += "0" + point + std::string(static_cast<std::size_t>(-decimal.exponent), '0')
-            + decimal.digits;
+        *out++ = 'E';
+        *out++ = firstPower < 0 ? '-' : '+';
+        const int power = std::abs(firstPower);
+        if (power < 10)
+            *out++ = '0';
+        out = std::to_chars(out, std::end(text), power).ptr;
+    } else if (decimal.exponent <= 0) {
+        *out++ = '0';
+        putPoint();
+        out = std::fill_n(out, -decimal.exponent, '0');
+        putDigits(0, decimal.count);
     } else {
-        const auto integerDigits = static_cast<std::size_t>(decimal.exponent);
-        std::string integer = decimal.digits.substr(0, integerDigits);
-        integer.append(integerDigits - integer.size(), '0');
-        out += integer;
-        if (decimal.digits.size() > integerDigits)
-            out += point + decimal.digits.substr(integerDigits);
+        const int integerDigits = std::min(decimal.exponent, decimal.count);
+        putDigits(0, integerDigits);
+        out = std::fill_n(out, decimal.exponent - integerDigits, '0');
+        if (decimal.count > integerDigits) {
+            putPoint();
+            putDigits(integerDigits, decimal.count);
+        }
     }
-    return out;
+    return std::string(text, static_cast<std::size_t>(out - text));
 }
 
 std::string formatNumber(double value, std::string_view formatCode, char32_t decimalSeparator)
 {
     if (!std::isfinite(value))
         return formatGeneral(value, decimalSeparator);
-    const std::vector<std::string_view> sections = splitSections(formatCode);
+    // The built-in General format, by far the most common, needs no parsing.
+    if (formatCode == "General"
+        || (formatCode.size() == 7 && startsWithNoCase(formatCode, 0, "general")))
+        return formatGeneral(value, decimalSeparator);
+    const Sections sections = splitSections(formatCode);
     // The second section, if any, is for negative numbers and shows them without a sign of its
     // own; the third, if any, is for zero.
-    std::string_view section = sections[0];
+    std::string_view section = sections.first[0];
     bool sign = value < 0;
-    if (value < 0 && sections.size() >= 2) {
-        section = sections[1];
+    if (value < 0 && sections.count >= 2) {
+        section = sections.first[1];
         sign = false;
-    } else if (value == 0 && sections.size() >= 3) {
-        section = sections[2];
+    } else if (value == 0 && sections.count >= 3) {
+        section = sections.first[2];
     }
     const std::optional<NumberPattern> pattern = parsePattern(section);
     if (!pattern)
