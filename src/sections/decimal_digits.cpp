@@ -11,15 +11,14 @@ namespace tarvel::sections {
 namespace {
 
 // The powers of ten that a double holds exactly.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kExactPowersOfTen[]
+    = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The decades that the shortcut may meet, 1E-6 first: their lower bounds as doubles.
 constexpr int kLowestDecade = -6;
-constexpr double kDecades[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,
-                               1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                               1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kDecades[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
+                               1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 constexpr std::int64_t kExactIntegerPowersOfTen[] = {1,
                                                      10,
@@ -137,8 +136,8 @@ DecimalDigits roundedSignificantDigits(double value)
         return result;
     char text[64];
     // d.dddddddddddddde±x: fifteen digits, correctly rounded from the binary value.
-    const char *end = std::to_chars(text, text + sizeof text, value,
-                                    std::chars_format::scientific, kSignificantDigits - 1)
+    const char *end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
+                                    kSignificantDigits - 1)
                           .ptr;
     const std::string_view all(text, static_cast<std::size_t>(end - text));
     const std::size_t e = all.find('e');

@@ -49,38 +49,39 @@ bool shortDecimal(double magnitude, ShortDecimal &out);
 inline int decimalLength(std::uint64_t value)
 {
     // From the bit length (log10 2 is nearly 1233 / 4096), then one down below the power.
-    constexpr std::uint64_t kPowers[] = {1,
-                                         10,
-                                         100,
-                                         1'000,
-                                         10'000,
-                                         100'000,
-                                         1'000'000,
-                                         10'000'000,
-                                         100'000'000,
-                                         1'000'000'000,
-                                         10'000'000'000,
-                                         100'000'000'000,
-                                         1'000'000'000'000,
-                                         10'000'000'000'000,
-                                         100'000'000'000'000,
-                                         1'000'000'000'000'000,
-                                         10'000'000'000'000'000,
-                                         100'000'000'000'000'000,
-                                         1'000'000'000'000'000'000,
-                                         10'000'000'000'000'000'000u};
+    static constexpr std::uint64_t kPowers[] = {1,
+                                                10,
+                                                100,
+                                                1'000,
+                                                10'000,
+                                                100'000,
+                                                1'000'000,
+                                                10'000'000,
+                                                100'000'000,
+                                                1'000'000'000,
+                                                10'000'000'000,
+                                                100'000'000'000,
+                                                1'000'000'000'000,
+                                                10'000'000'000'000,
+                                                100'000'000'000'000,
+                                                1'000'000'000'000'000,
+                                                10'000'000'000'000'000,
+                                                100'000'000'000'000'000,
+                                                1'000'000'000'000'000'000,
+                                                10'000'000'000'000'000'000u};
     const int estimate = static_cast<int>(std::bit_width(value)) * 1233 >> 12;
     return value < kPowers[static_cast<std::size_t>(estimate)] ? std::max(estimate, 1)
-                                                                : estimate + 1;
+                                                               : estimate + 1;
 }
 
 // Writes value's digits so that they end just before end, two at a time, and returns where
 // they begin. The caller writes a fraction's leading zeros.
 inline char *writeDigitsBefore(char *end, std::uint64_t value)
 {
-    constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233"
-                              "34353637383940414243444546474849505152535455565758596061626364656667"
-                              "6869707172737475767778798081828384858687888990919293949596979899";
+    static constexpr char kPairs[]
+        = "00010203040506070809101112131415161718192021222324252627282930313233"
+          "34353637383940414243444546474849505152535455565758596061626364656667"
+          "6869707172737475767778798081828384858687888990919293949596979899";
     while (value >= 100) {
         const std::uint64_t pair = value % 100 * 2;
         value /= 100;

@@ -205,8 +205,8 @@ double shiftedDecimal(double value, int power)
     const DecimalDigits decimal = significantDigits(value);
     if (decimal.count == 0)
         return 0.0;
-    const std::string text = "0." + std::string(decimal.view()) + "e"
-        + std::to_string(decimal.exponent + power);
+    const std::string text
+        = "0." + std::string(decimal.view()) + "e" + std::to_string(decimal.exponent + power);
     double shifted = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), shifted);
     return shifted;
@@ -268,6 +268,88 @@ std::string renderDigits(double value, const NumberPattern &pattern, const std::
     return out;
 }
 
+// The decimal separator, encoded once per text.
+struct DecimalPoint
+{
+    explicit DecimalPoint(char32_t separator)
+        : end(separator < 0x80 ? (bytes[0] = static_cast<char>(separator), bytes + 1)
+                               : writeUtf8(bytes, separator))
+    { }
+
+    char *put(char *out) const { return std::copy<const char *>(bytes, end, out); }
+    std::size_t size() const { return static_cast<std::size_t>(end - bytes); }
+
+    char bytes[kMaxUtf8Bytes];
+    const char *end;
+};
+
+// Integers and short decimals, the most common numbers, written straight into the text: it
+// starts as zeros, and the digits of the whole part and of the decimals go over them. The text
+// is made in place and returned as it is: built elsewhere and copied in, its bytes would be
+// read back before they were all stored, which costs more than writing them.
+std::string shortDecimalText(bool negative, const ShortDecimal &decimal, const DecimalPoint &point)
+{
+    const auto whole = static_cast<std::uint64_t>(decimal.whole);
+    const auto wholeDigits = static_cast<std::size_t>(decimalLength(whole));
+    const auto decimals = static_cast<std::size_t>(decimal.decimals);
+    std::string text(negative + wholeDigits + (decimals > 0 ? point.size() + decimals : 0), '0');
+    char *out = text.data();
+    if (negative)
+        *out++ = '-';
+    out += wholeDigits;
+    writeDigitsBefore(out, whole);
+    if (decimals > 0) {
+        out = point.put(out) + decimals;
+        writeDigitsBefore(out, static_cast<std::uint64_t>(decimal.fraction));
+    }
+    return text;
+}
+
+// General for the other numbers, from their 15-digit rounding.
+std::string roundedGeneralText(double value, const DecimalPoint &point)
+{
+    const DecimalDigits decimal = roundedSignificantDigits(value);
+    if (decimal.count == 0)
+        return "0";
+    // Room for the longest text: a sign, 15 integer digits, a separator and 14 decimals.
+    char text[2 * kSignificantDigits + kMaxUtf8Bytes + 8];
+    char *out = text;
+    if (value < 0)
+        *out++ = '-';
+    const auto putDigits = [&](int from, int to) {
+        out = std::copy(decimal.digits + from, decimal.digits + to, out);
+    };
+    const int firstPower = decimal.exponent - 1; // the power of ten of the first digit
+    if (firstPower >= kSignificantDigits || firstPower < -5) {
+        putDigits(0, 1);
+        if (decimal.count > 1) {
+            out = point.put(out);
+            putDigits(1, decimal.count);
+        }
+        // The exponent as a spreadsheet writes it: always signed, at least two digits.
+        *out++ = 'E';
+        *out++ = firstPower < 0 ? '-' : '+';
+        const int power = std::abs(firstPower);
+        if (power < 10)
+            *out++ = '0';
+        out = std::to_chars(out, std::end(text), power).ptr;
+    } else if (decimal.exponent <= 0) {
+        *out++ = '0';
+        out = point.put(out);
+        out = std::fill_n(out, -decimal.exponent, '0');
+        putDigits(0, decimal.count);
+    } else {
+        const int integerDigits = std::min(decimal.exponent, decimal.count);
+        putDigits(0, integerDigits);
+        out = std::fill_n(out, decimal.exponent - integerDigits, '0');
+        if (decimal.count > integerDigits) {
+            out = point.put(out);
+            putDigits(integerDigits, decimal.count);
+        }
+    }
+    return std::string(text, static_cast<std::size_t>(out - text));
+}
+
 bool allZero(const std::string &digits)
 {
     return digits.find_first_of("123456789") == std::string::npos;
@@ -283,73 +365,11 @@ std::string formatGeneral(double value, char32_t decimalSeparator)
         return value > 0 ? "#NUM!" : "-#NUM!";
     if (value == 0)
         return "0";
-    const bool negative = value < 0;
-    char point[kMaxUtf8Bytes];
-    const char *const pointEnd = decimalSeparator < 0x80
-        ? (point[0] = static_cast<char>(decimalSeparator), point + 1)
-        : writeUtf8(point, decimalSeparator);
-
-    // Integers and short decimals, the most common, go straight into the text: it starts as
-    // zeros, and the digits of the whole part and of the decimals are written over them.
-    ShortDecimal shortDecimal;
-    if (sections::shortDecimal(std::fabs(value), shortDecimal)) {
-        const auto whole = static_cast<std::uint64_t>(shortDecimal.whole);
-        const auto wholeDigits = static_cast<std::size_t>(decimalLength(whole));
-        const auto decimals = static_cast<std::size_t>(shortDecimal.decimals);
-        const auto pointLength = static_cast<std::size_t>(pointEnd - point);
-        std::string text(negative + wholeDigits + (decimals > 0 ? pointLength + decimals : 0),
-                         '0');
-        char *out = text.data();
-        if (negative)
-            *out++ = '-';
-        out += wholeDigits;
-        writeDigitsBefore(out, whole);
-        if (decimals > 0) {
-            out = std::copy<const char *>(point, pointEnd, out) + decimals;
-            writeDigitsBefore(out, static_cast<std::uint64_t>(shortDecimal.fraction));
-        }
-        return text;
-    }
-
-    // Room for the longest text: a sign, 15 integer digits, a separator and 14 decimals.
-    char text[2 * kSignificantDigits + kMaxUtf8Bytes + 8];
-    char *out = text;
-    if (negative)
-        *out++ = '-';
-    const auto putPoint = [&] { out = std::copy<const char *>(point, pointEnd, out); };
-    const DecimalDigits decimal = roundedSignificantDigits(value);
-    const auto putDigits = [&](int from, int to) {
-        out = std::copy(decimal.digits + from, decimal.digits + to, out);
-    };
-    const int firstPower = decimal.exponent - 1; // the power of ten of the first digit
-    if (firstPower >= kSignificantDigits || firstPower < -5) {
-        putDigits(0, 1);
-        if (decimal.count > 1) {
-            putPoint();
-            putDigits(1, decimal.count);
-        }
-        // The exponent as a spreadsheet writes it: always signed, at least two digits.
-        *out++ = 'E';
-        *out++ = firstPower < 0 ? '-' : '+';
-        const int power = std::abs(firstPower);
-        if (power < 10)
-            *out++ = '0';
-        out = std::to_chars(out, std::end(text), power).ptr;
-    } else if (decimal.exponent <= 0) {
-        *out++ = '0';
-        putPoint();
-        out = std::fill_n(out, -decimal.exponent, '0');
-        putDigits(0, decimal.count);
-    } else {
-        const int integerDigits = std::min(decimal.exponent, decimal.count);
-        putDigits(0, integerDigits);
-        out = std::fill_n(out, decimal.exponent - integerDigits, '0');
-        if (decimal.count > integerDigits) {
-            putPoint();
-            putDigits(integerDigits, decimal.count);
-        }
-    }
-    return std::string(text, static_cast<std::size_t>(out - text));
+    DecimalPoint point(decimalSeparator);
+    ShortDecimal decimal;
+    if (shortDecimal(std::fabs(value), decimal))
+        return shortDecimalText(value < 0, decimal, point);
+    return roundedGeneralText(value, point);
 }
 
 std::string formatNumber(double value, std::string_view formatCode, char32_t decimalSeparator)
