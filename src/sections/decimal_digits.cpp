@@ -40,21 +40,34 @@ constexpr std::int64_t kExactIntegerPowersOfTen[] = {1,
                                                      100'000'000'000'000'000,
                                                      1'000'000'000'000'000'000};
 
-constexpr std::int64_t kFifteenDigitLimit = kExactIntegerPowersOfTen[kSignificantDigits];
-
 // The places tried one by one before all fifteen digits are worked out.
 constexpr int kFewDecimals = 4;
 
-// value * 10^decimals rounded to an integer, and whether that integer over 10^decimals is a
-// decimal of at most 15 digits whose nearest double is value. Every product here is below 2^50,
-// so adding the half is exact; and when such a decimal exists, the product's own rounding error
-// (a quarter of a unit at most) is too small to miss it. Both operands of the division are
-// exact, so its correctly rounded quotient is the double nearest to the decimal.
-bool scaledExactly(double value, int decimals, std::int64_t &scaled)
+// A double's 52 stored bits of mantissa, and 2^52: from there up to 2^53 the doubles are
+// exactly the integers, held in those bits.
+constexpr std::uint64_t kMantissaBits = (std::uint64_t {1} << 52) - 1;
+constexpr double kTwoTo52 = 4503599627370496.0;
+
+enum class Scaled { Exact, Inexact, TooLong };
+
+// Whether value is the double nearest to a decimal of at most 15 digits with the given number
+// of decimals, which comes back as an integer in scaled: value times 10^decimals, rounded.
+// The product's own rounding error is under a quarter unit here, too small to miss such a
+// decimal. Both operands of the division are exact, so its correctly rounded quotient is the
+// double nearest to the decimal.
+Scaled scaleExactly(double value, int decimals, std::int64_t &scaled)
 {
     const double power = kExactPowersOfTen[decimals];
-    scaled = static_cast<std::int64_t>(value * power + 0.5);
-    return scaled < kFifteenDigitLimit && static_cast<double>(scaled) / power == value;
+    const double product = value * power;
+    if (!(product < 1e15))
+        return Scaled::TooLong;
+    // Adding 2^52 rounds the product to an integer, which then lies in the mantissa's bits.
+    const double shifted = product + kTwoTo52;
+    const double rounded = shifted - kTwoTo52;
+    if (rounded >= 1e15)
+        return Scaled::TooLong;
+    scaled = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(shifted) & kMantissaBits);
+    return rounded / power == value ? Scaled::Exact : Scaled::Inexact;
 }
 
 } // namespace
@@ -66,32 +79,40 @@ bool shortDecimal(double magnitude, ShortDecimal &out)
 {
     if (!(magnitude >= 1e-5 && magnitude < 1e15))
         return false;
-    const auto whole = static_cast<std::int64_t>(magnitude);
-    if (static_cast<double>(whole) == magnitude) {
-        out = {whole, 0, 0};
-        return true;
+    // The whole part and whether there is more, from the bits: the value is the mantissa with
+    // its leading 1 times 2^(binaryExponent - 52), and binaryExponent is below 50 here.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1023;
+    const std::uint64_t mantissa = (bits & kMantissaBits) | (kMantissaBits + 1);
+    std::int64_t whole = 0;
+    if (binaryExponent >= 0) {
+        const int shift = 52 - binaryExponent;
+        whole = static_cast<std::int64_t>(mantissa >> shift);
+        if ((mantissa & ((std::uint64_t {1} << shift) - 1)) == 0) {
+            out = {whole, 0, 0};
+            return true;
+        }
     }
     // The first places that hold the decimal are the fewest it needs: no trailing zero.
     std::int64_t scaled = 0;
     for (int decimals = 1; decimals <= kFewDecimals; ++decimals) {
-        if (scaledExactly(magnitude, decimals, scaled)) {
+        const Scaled found = scaleExactly(magnitude, decimals, scaled);
+        if (found == Scaled::Exact) {
             out = {whole, scaled - whole * kExactIntegerPowersOfTen[decimals], decimals};
             return true;
         }
-        if (scaled >= kFifteenDigitLimit)
+        if (found == Scaled::TooLong)
             return false;
     }
     // Longer decimals: all fifteen digits, from the decade of the first. That decade comes from
     // the binary exponent (log10 2 is nearly 1233 / 4096, close enough over this range) and one
     // step up where the value has reached the next.
-    const int binaryExponent
-        = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
     int decade = (binaryExponent * 1233) >> 12;
     if (magnitude >= kDecades[decade + 1 - kLowestDecade])
         ++decade;
     int decimals = kSignificantDigits - 1 - decade;
     if (decimals <= kFewDecimals || decimals >= static_cast<int>(std::size(kExactPowersOfTen))
-        || !scaledExactly(magnitude, decimals, scaled))
+        || scaleExactly(magnitude, decimals, scaled) != Scaled::Exact)
         return false;
     std::int64_t fraction = scaled - whole * kExactIntegerPowersOfTen[decimals];
     while (fraction != 0 && fraction % 10 == 0) {
