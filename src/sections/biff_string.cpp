@@ -108,7 +108,10 @@ std::optional<ReadError> appendBiffString(ByteCursor &cursor, std::span<const st
         const std::size_t end
             = breaks.empty() ? cursor.size() : nextBreak(breaks, cursor.position(), cursor.size());
         const std::size_t width = (flags & kHighByte) ? 2 : 1;
-        const std::size_t fit = std::min(count - done, (end - cursor.position()) / width);
+        // Halved by a shift: a division by a width not known in advance costs more than the
+        // rest of a short string.
+        const std::size_t room = end - cursor.position();
+        const std::size_t fit = std::min(count - done, width == 2 ? room >> 1 : room);
         if (fit == 0) {
             // Half a character before a boundary: some writers leave a stray byte there, and
             // the characters go on after the boundary. At the end of the record it is damage.

@@ -56,7 +56,9 @@ std::string cellText(const CellView &cell, char32_t decimalSeparator)
     case CellKind::Text:
         return withCrLfBreaks(cell.text);
     case CellKind::Number:
-        return formatNumber(cell.number, cell.format, decimalSeparator);
+        return isGeneralFormat(cell.format)
+            ? formatGeneral(cell.number, decimalSeparator)
+            : formatNumber(cell.number, cell.format, decimalSeparator);
     case CellKind::Boolean:
         return cell.boolean ? "TRUE" : "FALSE";
     case CellKind::Error:

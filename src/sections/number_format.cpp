@@ -276,7 +276,14 @@ struct DecimalPoint
                                : writeUtf8(bytes, separator))
     { }
 
-    char *put(char *out) const { return std::copy<const char *>(bytes, end, out); }
+    char *put(char *out) const
+    {
+        if (end == bytes + 1) {
+            *out = bytes[0];
+            return out + 1;
+        }
+        return std::copy<const char *>(bytes, end, out);
+    }
     std::size_t size() const { return static_cast<std::size_t>(end - bytes); }
 
     char bytes[kMaxUtf8Bytes];
@@ -377,8 +384,7 @@ std::string formatNumber(double value, std::string_view formatCode, char32_t dec
     if (!std::isfinite(value))
         return formatGeneral(value, decimalSeparator);
     // The built-in General format, by far the most common, needs no parsing.
-    if (formatCode == "General"
-        || (formatCode.size() == 7 && startsWithNoCase(formatCode, 0, "general")))
+    if (isGeneralFormat(formatCode))
         return formatGeneral(value, decimalSeparator);
     const Sections sections = splitSections(formatCode);
     // The second section, if any, is for negative numbers and shows them without a sign of its

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase {"smallest_plain", 0.00001, "General", "0.00001", "0,00001"},
                       NumberCase {"small", 0.0000015, "General", "1.5E-06", "1,5E-06"},
                       NumberCase {"tiny_negative", -1e-300, "General", "-1E-300", "-1E-300"},
+                      NumberCase {"general_in_capitals", -7.25, "GENERAL", "-7.25", "-7,25"},
                       NumberCase {"unknown_format_falls_back", 33.5, "m/d/yyyy", "33.5", "33,5"},
                       NumberCase {"text_format_falls_back", 33.5, "@", "33.5", "33,5"},
                       NumberCase {"fraction_falls_back", 1.5, "# ?/?", "1.5", "1,5"},
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, NumberText,
     ::testing::Values(
         NumberCase {"two_decimals", 33.5, "0.00", "33.50", "33,50"},
+        NumberCase {"seven_characters_not_general", 2.5, "0.00000", "2.50000", "2,50000"},
         NumberCase {"half_rounds_away_from_zero", 0.125, "0.00", "0.13", "0,13"},
         NumberCase {"decimal_half_not_binary", 2.675, "0.00", "2.68", "2,68"},
         NumberCase {"negative_half", -2.5, "0", "-3", "-3"},
