@@ -114,7 +114,9 @@ bool shortDecimal(double magnitude, ShortDecimal &out)
     if (decimals <= kFewDecimals || decimals >= static_cast<int>(std::size(kExactPowersOfTen))
         || scaleExactly(magnitude, decimals, scaled) != Scaled::Exact)
         return false;
-    std::int64_t fraction = scaled - whole * kExactIntegerPowersOfTen[decimals];
+    // A value below 1 has no whole part, and up to 19 decimals; one from 1 on has 14 at most.
+    std::int64_t fraction
+        = whole == 0 ? scaled : scaled - whole * kExactIntegerPowersOfTen[decimals];
     while (fraction != 0 && fraction % 10 == 0) {
         fraction /= 10;
         --decimals;
