@@ -366,16 +366,17 @@ bool allZero(const std::string &digits)
 
 std::string formatGeneral(double value, char32_t decimalSeparator)
 {
+    // The shortcut first: it turns away zero, infinities and NaN by its range.
+    const DecimalPoint point(decimalSeparator);
+    ShortDecimal decimal;
+    if (shortDecimal(std::fabs(value), decimal))
+        return shortDecimalText(value < 0, decimal, point);
     if (std::isnan(value))
         return "#NUM!";
     if (std::isinf(value))
         return value > 0 ? "#NUM!" : "-#NUM!";
     if (value == 0)
         return "0";
-    DecimalPoint point(decimalSeparator);
-    ShortDecimal decimal;
-    if (shortDecimal(std::fabs(value), decimal))
-        return shortDecimalText(value < 0, decimal, point);
     return roundedGeneralText(value, point);
 }
 
