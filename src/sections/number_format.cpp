@@ -299,7 +299,14 @@ std::string shortDecimalText(bool negative, const ShortDecimal &decimal, const D
     const auto whole = static_cast<std::uint64_t>(decimal.whole);
     const auto wholeDigits = static_cast<std::size_t>(decimalLength(whole));
     const auto decimals = static_cast<std::size_t>(decimal.decimals);
-    std::string text(negative + wholeDigits + (decimals > 0 ? point.size() + decimals : 0), '0');
+    const std::size_t length
+        = negative + wholeDigits + (decimals > 0 ? point.size() + decimals : 0);
+    // Most texts fit in a string's own buffer of 15 characters (as the common standard
+    // libraries keep it): filled whole, which costs less than a fill of varying length, and
+    // then cut to length.
+    constexpr std::size_t kShortText = 15;
+    std::string text
+        = length <= kShortText ? std::string(kShortText, '0') : std::string(length, '0');
     char *out = text.data();
     if (negative)
         *out++ = '-';
@@ -309,6 +316,7 @@ std::string shortDecimalText(bool negative, const ShortDecimal &decimal, const D
         out = point.put(out) + decimals;
         writeDigitsBefore(out, static_cast<std::uint64_t>(decimal.fraction));
     }
+    text.erase(length);
     return text;
 }
 
