@@ -20,25 +20,11 @@ constexpr int kLowestDecade = -6;
 constexpr double kDecades[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
                                1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-constexpr std::int64_t kExactIntegerPowersOfTen[] = {1,
-                                                     10,
-                                                     100,
-                                                     1'000,
-                                                     10'000,
-                                                     100'000,
-                                                     1'000'000,
-                                                     10'000'000,
-                                                     100'000'000,
-                                                     1'000'000'000,
-                                                     10'000'000'000,
-                                                     100'000'000'000,
-                                                     1'000'000'000'000,
-                                                     10'000'000'000'000,
-                                                     100'000'000'000'000,
-                                                     1'000'000'000'000'000,
-                                                     10'000'000'000'000'000,
-                                                     100'000'000'000'000'000,
-                                                     1'000'000'000'000'000'000};
+// 10^decimals as a signed integer, for the whole part's share of a scaled decimal; up to 10^18.
+std::int64_t wholeScale(int decimals)
+{
+    return static_cast<std::int64_t>(kIntegerPowersOfTen[decimals]);
+}
 
 // The places tried one by one before all fifteen digits are worked out.
 constexpr int kFewDecimals = 4;
@@ -98,7 +84,7 @@ bool shortDecimal(double magnitude, ShortDecimal &out)
     for (int decimals = 1; decimals <= kFewDecimals; ++decimals) {
         const Scaled found = scaleExactly(magnitude, decimals, scaled);
         if (found == Scaled::Exact) {
-            out = {whole, scaled - whole * kExactIntegerPowersOfTen[decimals], decimals};
+            out = {whole, scaled - whole * wholeScale(decimals), decimals};
             return true;
         }
         if (found == Scaled::TooLong)
@@ -115,8 +101,7 @@ bool shortDecimal(double magnitude, ShortDecimal &out)
         || scaleExactly(magnitude, decimals, scaled) != Scaled::Exact)
         return false;
     // A value below 1 has no whole part, and up to 19 decimals; one from 1 on has 14 at most.
-    std::int64_t fraction
-        = whole == 0 ? scaled : scaled - whole * kExactIntegerPowersOfTen[decimals];
+    std::int64_t fraction = whole == 0 ? scaled : scaled - whole * wholeScale(decimals);
     while (fraction != 0 && fraction % 10 == 0) {
         fraction /= 10;
         --decimals;

@@ -45,33 +45,36 @@ struct ShortDecimal
 // leaving out alone, for every other value.
 bool shortDecimal(double magnitude, ShortDecimal &out);
 
+// The powers of ten that a 64-bit integer holds, 10^0 to 10^19.
+inline constexpr std::uint64_t kIntegerPowersOfTen[] = {1,
+                                                        10,
+                                                        100,
+                                                        1'000,
+                                                        10'000,
+                                                        100'000,
+                                                        1'000'000,
+                                                        10'000'000,
+                                                        100'000'000,
+                                                        1'000'000'000,
+                                                        10'000'000'000,
+                                                        100'000'000'000,
+                                                        1'000'000'000'000,
+                                                        10'000'000'000'000,
+                                                        100'000'000'000'000,
+                                                        1'000'000'000'000'000,
+                                                        10'000'000'000'000'000,
+                                                        100'000'000'000'000'000,
+                                                        1'000'000'000'000'000'000,
+                                                        10'000'000'000'000'000'000u};
+
 // How many decimal digits value has; 1 for 0.
 inline int decimalLength(std::uint64_t value)
 {
-    // From the bit length (log10 2 is nearly 1233 / 4096), then one down below the power.
-    static constexpr std::uint64_t kPowers[] = {1,
-                                                10,
-                                                100,
-                                                1'000,
-                                                10'000,
-                                                100'000,
-                                                1'000'000,
-                                                10'000'000,
-                                                100'000'000,
-                                                1'000'000'000,
-                                                10'000'000'000,
-                                                100'000'000'000,
-                                                1'000'000'000'000,
-                                                10'000'000'000'000,
-                                                100'000'000'000'000,
-                                                1'000'000'000'000'000,
-                                                10'000'000'000'000'000,
-                                                100'000'000'000'000'000,
-                                                1'000'000'000'000'000'000,
-                                                10'000'000'000'000'000'000u};
+    // From the bit length (log10 2 is nearly 1233 / 4096): that estimate is the count or one
+    // short of it.
     const int estimate = static_cast<int>(std::bit_width(value)) * 1233 >> 12;
-    return value < kPowers[static_cast<std::size_t>(estimate)] ? std::max(estimate, 1)
-                                                               : estimate + 1;
+    return value < kIntegerPowersOfTen[static_cast<std::size_t>(estimate)] ? std::max(estimate, 1)
+                                                                           : estimate + 1;
 }
 
 // Writes value's digits so that they end just before end, two at a time, and returns where
