@@ -47,11 +47,11 @@ std::string_view farEndInBulgarian(stability::FarEnd farEnd)
 {
     switch (farEnd) {
     case stability::FarEnd::Roller:
-        return "на ролка (шарнирно подпрени)";
+        return "подвижна опора";
     case stability::FarEnd::Continuous:
-        return "непрекъснати (двойна кривина)";
+        return "продължение на рамката";
     case stability::FarEnd::Fixed:
-        return "запънати";
+        return "запъване";
     }
     return "";
 }
@@ -126,7 +126,7 @@ std::string plainReport(const FrameInput &frame, const FrameResult &result,
 {
     std::string out;
     out += "Основа на колоната: " + std::string(baseInBulgarian(frame.base)) + "\n";
-    out += "Далечни краища на ригелите: " + std::string(farEndInBulgarian(frame.farEnd)) + "\n";
+    out += "Далечен край на ригелите: " + std::string(farEndInBulgarian(frame.farEnd)) + "\n";
     out += "Брой ригели: " + std::to_string(result.beams) + "\n";
     out += "n = " + withSeparator(generalNumber(result.n, kShownDigits), decimalSeparator) + "\n";
     out += "μ по БДС = " + result.muText + "\n";
