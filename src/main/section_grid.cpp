@@ -3,6 +3,7 @@
 #include "main/section_grid_cell_painter.h"
 #include "main/section_grid_fixed_column.h"
 #include "main/section_grid_table.h"
+#include "platform/fonts.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -58,14 +59,15 @@ SectionGrid::SectionGrid(QWidget *parent)
 {
     setVerticalHeader(m_fixedColumn);
     setModel(m_table);
-    setItemDelegate(new SectionGridCellPainter(m_grid, this));
+    auto *cellPainter = new SectionGridCellPainter(m_grid, this);
+    setItemDelegate(cellPainter);
 
     horizontalHeader()->hide(); // no header row
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(0);
     setCornerButtonEnabled(false);
-    setShowGrid(true);
-    setGridStyle(Qt::SolidLine);
+    // The cells draw the grid lines themselves, in whole device pixels at every scale.
+    setShowGrid(false);
     setWordWrap(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -82,8 +84,10 @@ SectionGrid::SectionGrid(QWidget *parent)
 
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    m_fixedColumn->setGridColour(QColor::fromRgb(
-        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))));
+    const QColor gridColour = QColor::fromRgb(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    cellPainter->setGridColour(gridColour);
+    m_fixedColumn->setGridColour(gridColour);
     useFixedFont();
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &SectionGrid::onScrollBarMoved);
@@ -289,9 +293,7 @@ void SectionGrid::onScrollBarMoved()
 
 void SectionGrid::useFixedFont()
 {
-    QFont bold = font();
-    bold.setBold(true);
-    m_fixedColumn->setFont(bold);
+    m_fixedColumn->setFont(platform::boldFont(font()));
 }
 
 } // namespace tarvel::ui

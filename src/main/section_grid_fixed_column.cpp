@@ -46,16 +46,13 @@ void SectionGridFixedColumn::paintSection(QPainter *painter, const QRect &rect,
                                           int logicalIndex) const
 {
     // The fixed-cell style: button face, with the grid's lines on the right and bottom edges,
-    // like the lines that the view draws between its own cells.
-    const QRect cell = rect.adjusted(0, 0, -1, -1);
+    // like the lines between the scrolling cells.
     painter->save();
-    painter->fillRect(cell, palette().color(QPalette::Active, QPalette::Button));
-    painter->setPen(m_gridColour);
-    painter->drawLine(rect.topRight(), rect.bottomRight());
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    const QRectF ground = paintCellGround(
+        painter, rect, palette().color(QPalette::Active, QPalette::Button), m_gridColour);
     painter->setPen(palette().color(QPalette::Active, QPalette::ButtonText));
     painter->setFont(font());
-    drawCellText(painter, cell,
+    drawCellText(painter, ground,
                  model() ? model()->headerData(logicalIndex, Qt::Vertical).toString() : QString());
     painter->restore();
 }
