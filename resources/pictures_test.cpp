@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,49 @@ TEST(Pictures, EmbeddedPicturesHaveTheirSizesAndDepths)
         const QImage image(QString::fromLatin1(c.path));
         EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.path;
         EXPECT_EQ(image.hasAlphaChannel(), c.alpha) << c.path;
+    }
+}
+
+TEST(Pictures, EachPictureIsDrawnForEveryDisplayScale)
+{
+    // NAME@RATIOx.png is NAME.png drawn for a screen scaled by RATIO: the same drawing, as many
+    // times larger, with the same transparent colour in its bottom-left corner.
+    const QStringList names {
+        QStringLiteral("start"),         QStringLiteral("mu"),      QStringLiteral("ok"),
+        QStringLiteral("about"),         QStringLiteral("exit"),    QStringLiteral("close"),
+        QStringLiteral("icon-16"),       QStringLiteral("icon-32"), QStringLiteral("icon-48"),
+        QStringLiteral("splash"),        QStringLiteral("logo"),    QStringLiteral("column-cases"),
+        QStringLiteral("buckled-frame"),
+    };
+    const QStringList scales = QStringLiteral(TARVEL_PICTURE_SCALES).split(QLatin1Char(','));
+    ASSERT_FALSE(scales.isEmpty());
+    for (const QString &name : names) {
+        const QString path = QStringLiteral(":/pictures/") + name + QStringLiteral(".png");
+        const QImage base(path);
+        ASSERT_FALSE(base.isNull()) << path.toStdString();
+        for (const QString &scale : scales) {
+            const qreal ratio = scale.toDouble();
+            const QString scaledPath = scaledOutputName(path, ratio);
+            SCOPED_TRACE(scaledPath.toStdString());
+            const QImage scaled(scaledPath);
+            ASSERT_FALSE(scaled.isNull());
+            EXPECT_EQ(scaled.size(),
+                      QSize(qCeil(base.width() * ratio), qCeil(base.height() * ratio)));
+            EXPECT_EQ(scaled.hasAlphaChannel(), base.hasAlphaChannel());
+            EXPECT_EQ(scaled.pixel(0, scaled.height() - 1), base.pixel(0, base.height() - 1));
+            // Brought back to the base size, it is the base drawing, every layer in its place.
+            // (The small icons differ too much in their resampled thin lines to compare.)
+            if (base.width() < 100)
+                continue;
+            const QImage back
+                = scaled.scaled(base.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            qint64 difference = 0;
+            for (int y = 0; y < base.height(); ++y)
+                for (int x = 0; x < base.width(); ++x)
+                    difference += qAbs(qGray(back.pixel(x, y)) - qGray(base.pixel(x, y)))
+                        + qAbs(qAlpha(back.pixel(x, y)) - qAlpha(base.pixel(x, y)));
+            EXPECT_LT(difference / (base.width() * base.height()), 4);
+        }
     }
 }
 
@@ -210,6 +254,12 @@ TEST(RenderJob, RejectsBadCommandLines)
         {QStringLiteral("out.png"), QStringLiteral("a.svg"), QStringLiteral("--ground"),
          QStringLiteral("no-such-colour")},
         {QStringLiteral("out.png"), QStringLiteral("a.svg"), QStringLiteral("--bogus")},
+        {QStringLiteral("out.png"), QStringLiteral("a.svg"), QStringLiteral("--scales"),
+         QStringLiteral("1,0.5")},
+        {QStringLiteral("out.png"), QStringLiteral("a.svg"), QStringLiteral("--scales"),
+         QStringLiteral("1.5,1.5")},
+        {QStringLiteral("out.png"), QStringLiteral("a.svg"), QStringLiteral("--scales"),
+         QStringLiteral("2,x")},
     };
     for (const QStringList &arguments : bad) {
         QString error;
@@ -234,6 +284,15 @@ TEST(RenderJob, PlacesLayersAndReportsUnreadableSources)
 
     EXPECT_TRUE(renderJob(*job, &error).isNull());
     EXPECT_TRUE(error.contains(QStringLiteral("card.svg"))) << error.toStdString();
+}
+
+TEST(RenderJob, NamesTheScaledDrawingsAfterTheirRatio)
+{
+    EXPECT_EQ(scaledOutputName(QStringLiteral("a/start.png"), 1), QStringLiteral("a/start.png"));
+    EXPECT_EQ(scaledOutputName(QStringLiteral("a/start.png"), 1.25),
+              QStringLiteral("a/start@1.25x.png"));
+    EXPECT_EQ(scaledOutputName(QStringLiteral("a.b/icon-16.png"), 2),
+              QStringLiteral("a.b/icon-16@2x.png"));
 }
 
 } // namespace

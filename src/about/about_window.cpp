@@ -1,5 +1,6 @@
 #include "about/about_window.h"
 
+#include "platform/built_in_picture.h"
 #include "platform/centre_on_screen.h"
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
@@ -65,7 +66,8 @@ TAboutForm::TAboutForm(QWidget *parent)
     BitBtn2->setObjectName(u"BitBtn2"_s);
     BitBtn2->setAccessibleName(u"Затвори"_s);
     BitBtn2->setGeometry(82, 444, 115, 35);
-    BitBtn2->setIcon(QIcon(platform::withTransparentBackground(QImage(u":/pictures/close.png"_s))));
+    BitBtn2->setIcon(
+        QIcon(platform::withTransparentBackground(platform::builtInPicture(u"close"_s))));
     BitBtn2->setIconSize(QSize(24, 24));
     // The focused button acts as the default one: Enter presses it, as Space does.
     BitBtn2->setAutoDefault(true);
@@ -100,8 +102,8 @@ void TAboutForm::loadPictures()
         return;
     m_picturesLoaded = true;
     Image1->setPixmap(
-        platform::withTransparentBackground(QImage(u":/pictures/buckled-frame.png"_s)));
-    Image2->setPicture(QImage(u":/pictures/logo.png"_s)); // takes the picture's size
+        platform::withTransparentBackground(platform::builtInPicture(u"buckled-frame"_s)));
+    Image2->setPicture(platform::builtInPicture(u"logo"_s)); // takes the picture's size
 }
 
 void TAboutForm::showEvent(QShowEvent *event)

@@ -7,6 +7,7 @@
 #include "app/stability_check.h"
 #include "koef/koef_window.h"
 #include "main/main_window.h"
+#include "platform/built_in_picture.h"
 #include "platform/error_box.h"
 #include "platform/fonts.h"
 
@@ -24,7 +25,7 @@ QIcon applicationIcon()
 {
     QIcon icon;
     for (const int size : {16, 32, 48})
-        icon.addFile(u":/pictures/icon-%1.png"_s.arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(platform::builtInPicture(u"icon-%1"_s.arg(size))));
     return icon;
 }
 
@@ -55,7 +56,8 @@ Windows createWindows(const StartOptions &options)
     ui::TForm1::AfterLayout splash;
     if (options.splash) {
         splash = [&windows, timing = options.splashTiming] {
-            windows.splash = new SplashWindow(QPixmap(u":/pictures/splash.png"_s), timing);
+            windows.splash = new SplashWindow(
+                QPixmap::fromImage(platform::builtInPicture(u"splash"_s)), timing);
             windows.splash->showAndFadeIn();
         };
     }

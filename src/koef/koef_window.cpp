@@ -1,5 +1,6 @@
 #include "koef/koef_window.h"
 
+#include "platform/built_in_picture.h"
 #include "platform/centre_on_screen.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
@@ -41,7 +42,7 @@ TForm2::TForm2(QWidget *parent)
 void TForm2::loadPicture()
 {
     if (Image1->picture().isNull())
-        Image1->setPicture(QImage(u":/pictures/column-cases.png"_s));
+        Image1->setPicture(platform::builtInPicture(u"column-cases"_s));
 }
 
 void TForm2::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 
 #include "main/main_window_layout.h"
 #include "main/section_grid.h"
+#include "platform/built_in_picture.h"
 #include "platform/centre_on_screen.h"
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
@@ -84,19 +85,18 @@ void TForm1::createControls()
 
 void TForm1::setPictures()
 {
-    Image1->setPicture(QImage(u":/pictures/start.png"_s));
+    Image1->setPicture(platform::builtInPicture(u"start"_s));
     Image1->setAccessibleDescription(schemeDescription(false, 0));
-    Image2->setPicture(QImage(u":/pictures/mu.png"_s));
+    Image2->setPicture(platform::builtInPicture(u"mu"_s));
     const struct
     {
         QPushButton *button;
         QString picture;
         int size;
-    } buttons[] = {{OkBtn, u":/pictures/ok.png"_s, 32},
-                   {AboutBtn, u":/pictures/about.png"_s, 24},
-                   {CancelBtn, u":/pictures/exit.png"_s, 24}};
+    } buttons[] = {{OkBtn, u"ok"_s, 32}, {AboutBtn, u"about"_s, 24}, {CancelBtn, u"exit"_s, 24}};
     for (const auto &b : buttons) {
-        b.button->setIcon(QIcon(platform::withTransparentBackground(QImage(b.picture))));
+        b.button->setIcon(
+            QIcon(platform::withTransparentBackground(platform::builtInPicture(b.picture))));
         b.button->setIconSize(QSize(b.size, b.size));
     }
 }

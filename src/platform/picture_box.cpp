@@ -75,7 +75,7 @@ void PictureBox::setPicture(const QImage &picture)
     m_source = picture;
     m_shown = withTransparentBackground(picture);
     if (m_autoSize && !picture.isNull())
-        resize(picture.size());
+        resize(picture.deviceIndependentSize().toSize());
     update();
 }
 
@@ -84,6 +84,9 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (m_shown.isNull())
         return;
     QPainter painter(this);
+    // A picture of another resolution than the screen's, a bitmap read from a file on a scaled
+    // screen, is resized smoothly rather than by repeating pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, m_shown);
 }
 

@@ -2,7 +2,8 @@
 
 // A picture on the window's face. The picture's background colour, the colour of its
 // bottom-left pixel, is not drawn, so the face shows through. An auto-size box takes the size
-// of each new picture, keeping its top-left corner.
+// of each new picture, keeping its top-left corner. A picture that carries a device pixel ratio
+// is shown at its size in device-independent pixels.
 
 #include <QImage>
 #include <QPixmap>

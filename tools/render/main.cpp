@@ -20,10 +20,12 @@ int main(int argc, char *argv[])
         return 2;
     }
     registerTahomaIfMissing();
-    const QImage image = renderJob(*job, &error);
-    if (image.isNull() || !saveRendered(image, job->output, &error)) {
-        err << "tarvel_render: " << error << Qt::endl;
-        return 1;
+    for (const qreal scale : job->scales) {
+        const QImage image = renderJob(*job, &error, scale);
+        if (image.isNull() || !saveRendered(image, scaledOutputName(job->output, scale), &error)) {
+            err << "tarvel_render: " << error << Qt::endl;
+            return 1;
+        }
     }
     return 0;
 }

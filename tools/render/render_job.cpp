@@ -2,8 +2,10 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QtMath>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -57,6 +59,21 @@ std::optional<QSize> parseSize(const QString &text)
     return QSize(width, height);
 }
 
+// "1,1.5,2": ratios from 1 to 4, each once.
+std::optional<std::vector<qreal>> parseScales(const QString &text)
+{
+    std::vector<qreal> scales;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const qreal scale = part.toDouble(&ok);
+        if (!ok || scale < 1 || scale > 4
+            || std::find(scales.begin(), scales.end(), scale) != scales.end())
+            return std::nullopt;
+        scales.push_back(scale);
+    }
+    return scales;
+}
+
 } // namespace
 
 std::optional<RenderJob> parseRenderJob(const QStringList &arguments, QString *error)
@@ -64,7 +81,8 @@ std::optional<RenderJob> parseRenderJob(const QStringList &arguments, QString *e
     RenderJob job;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
-        if (argument == QLatin1String("--size") || argument == QLatin1String("--ground")) {
+        if (argument == QLatin1String("--size") || argument == QLatin1String("--ground")
+            || argument == QLatin1String("--scales")) {
             if (i + 1 >= arguments.size()) {
                 *error = argument + QStringLiteral(" needs a value");
                 return std::nullopt;
@@ -76,6 +94,15 @@ std::optional<RenderJob> parseRenderJob(const QStringList &arguments, QString *e
                     *error = QStringLiteral("bad size \"%1\", expected WxH").arg(value);
                     return std::nullopt;
                 }
+            } else if (argument == QLatin1String("--scales")) {
+                const std::optional<std::vector<qreal>> scales = parseScales(value);
+                if (!scales) {
+                    *error = QStringLiteral("bad scales \"%1\", expected ratios from 1 to 4 "
+                                            "such as 1,1.5,2")
+                                 .arg(value);
+                    return std::nullopt;
+                }
+                job.scales = *scales;
             } else {
                 job.ground = QColor::fromString(value);
                 if (!job.ground.isValid()) {
@@ -111,13 +138,13 @@ std::optional<RenderJob> parseRenderJob(const QStringList &arguments, QString *e
     if (job.output.isEmpty() || job.layers.empty()) {
         *error
             = QStringLiteral("usage: tarvel_render OUTPUT.png|OUTPUT.bmp SOURCE.svg[@X,Y,W,H]... "
-                             "[--size WxH] [--ground COLOR]");
+                             "[--size WxH] [--ground COLOR] [--scales R,R...]");
         return std::nullopt;
     }
     return job;
 }
 
-QImage renderJob(const RenderJob &job, QString *error)
+QImage renderJob(const RenderJob &job, QString *error, qreal scale)
 {
     // Load every layer first, so a broken source fails before anything is drawn.
     std::vector<std::unique_ptr<QSvgRenderer>> renderers;
@@ -136,12 +163,16 @@ QImage renderJob(const RenderJob &job, QString *error)
     }
 
     const bool opaque = isOpaqueFormat(job.output);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(qCeil(size.width() * scale), qCeil(size.height() * scale),
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(opaque && job.ground.alpha() < 255 ? QColor(Qt::white) : job.ground);
     {
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform
                                | QPainter::TextAntialiasing);
+        // The drawing fills whole pixels, up to the picture's edges: a partly covered last row
+        // would change the colour of the bottom-left pixel, which the program makes transparent.
+        painter.scale(qreal(image.width()) / size.width(), qreal(image.height()) / size.height());
         for (std::size_t i = 0; i < renderers.size(); ++i) {
             const RenderLayer &layer = job.layers[i];
             renderers[i]->render(&painter, layer.target.value_or(QRectF(QPointF(0, 0), size)));
@@ -150,6 +181,15 @@ QImage renderJob(const RenderJob &job, QString *error)
     // A picture without any transparent pixel is stored as plain 24-bit colour.
     const bool keepAlpha = !opaque && !isFullyOpaque(image);
     return image.convertToFormat(keepAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+}
+
+QString scaledOutputName(const QString &output, qreal scale)
+{
+    if (scale == 1)
+        return output;
+    const qsizetype dot = output.lastIndexOf(QLatin1Char('.'));
+    return output.left(dot) + QLatin1Char('@') + QString::number(scale) + QLatin1Char('x')
+        + output.mid(dot);
 }
 
 bool saveRendered(const QImage &image, const QString &output, QString *error)

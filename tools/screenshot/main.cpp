@@ -12,6 +12,7 @@
 #include "check/check_window.h"
 #include "main/main_window.h"
 #include "main/section_grid.h"
+#include "platform/built_in_picture.h"
 #include "platform/radio_group.h"
 
 #include <QAbstractButton>
@@ -78,7 +79,8 @@ int main(int argc, char *argv[])
     tarvel::app::setUpApplication();
     watchMessageBoxes();
 
-    tarvel::app::SplashWindow splash(QPixmap(u":/pictures/splash.png"_s));
+    tarvel::app::SplashWindow splash(
+        QPixmap::fromImage(tarvel::platform::builtInPicture(u"splash"_s)));
     save(&splash, u"splash"_s);
 
     tarvel::app::Windows windows = tarvel::app::createWindows({.splash = false});
