@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
+#include <QtEndian>
 #include <QtMath>
 
+#include <cstring>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,12 +45,43 @@ std::optional<qreal> nearestDrawnRatio(const QString &name, qreal ratio)
     return larger ? larger : largest;
 }
 
+// The uncompressed pixels of a picture shown before the first paint, NAME.pixels, as the render
+// tool writes them: "TPIX", width, height and QImage format as little-endian 32-bit words, then
+// the rows without padding. A null image where there are none.
+QImage fromPixels(const QString &name)
+{
+    const QResource resource(Folder + name + u".pixels"_s);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const auto *bytes = resource.data();
+    const qint64 size = resource.size();
+    constexpr qint64 HeaderSize = 16;
+    if (size < HeaderSize || qFromLittleEndian<quint32>(bytes) != 0x58495054)
+        return {};
+    const auto width = qFromLittleEndian<quint32>(bytes + 4);
+    const auto height = qFromLittleEndian<quint32>(bytes + 8);
+    const auto format = static_cast<QImage::Format>(qFromLittleEndian<quint32>(bytes + 12));
+    if ((format != QImage::Format_RGB888 && format != QImage::Format_ARGB32) || width > 4096
+        || height > 4096)
+        return {};
+    QImage image(static_cast<int>(width), static_cast<int>(height), format);
+    const qint64 row = static_cast<qint64>(width) * (image.depth() / 8);
+    if (image.isNull() || size != HeaderSize + row * height)
+        return {};
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), bytes + HeaderSize + row * y, static_cast<size_t>(row));
+    return image;
+}
+
 } // namespace
 
 QImage builtInPicture(const QString &name, qreal ratio)
 {
-    if (ratio <= 1 || qFuzzyCompare(ratio, 1.0))
-        return QImage(drawingFile(name, 1));
+    if (ratio <= 1 || qFuzzyCompare(ratio, 1.0)) {
+        // The pictures of the start-up come from their uncompressed pixels, the others from PNG.
+        const QImage pixels = fromPixels(name);
+        return pixels.isNull() ? QImage(drawingFile(name, 1)) : pixels;
+    }
     QImage exact(drawingFile(name, ratio));
     if (!exact.isNull()) {
         exact.setDevicePixelRatio(ratio);

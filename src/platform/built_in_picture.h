@@ -2,7 +2,9 @@
 
 // The program's own pictures. Their vector sources are drawn at build time (resources/) for
 // 100 % and for the common display scales, NAME.png and NAME@RATIOx.png, so that each screen
-// gets a picture of its own resolution instead of an enlarged 100 % one.
+// gets a picture of its own resolution instead of an enlarged 100 % one. The pictures shown
+// before the main window's first paint also come as uncompressed NAME.pixels, which take no
+// decoding at 100 %.
 
 #include <QImage>
 #include <QString>

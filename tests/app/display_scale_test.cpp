@@ -1,7 +1,8 @@
 // Every window at the display scale this run was started with (QT_SCALE_FACTOR; CTest runs it
 // at 100, 125, 150 and 200 %): the designations and section labels stay Tahoma bold, the grid
 // lines keep one width, and every built-in picture is shown as drawn for the screen's device
-// pixel ratio, not as a 100 % picture enlarged.
+// pixel ratio, not as a 100 % picture enlarged. (At 100 % the start-up pictures come from their
+// uncompressed copies; the comparison with the PNGs checks those too.)
 
 #include "about/about_window.h"
 #include "app/program.h"

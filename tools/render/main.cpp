@@ -3,6 +3,7 @@
 #include "render_job.h"
 #include "tahoma_fonts.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -25,6 +26,13 @@ int main(int argc, char *argv[])
         if (image.isNull() || !saveRendered(image, scaledOutputName(job->output, scale), &error)) {
             err << "tarvel_render: " << error << Qt::endl;
             return 1;
+        }
+        if (scale == 1 && job->pixels) {
+            QFile file(pixelsOutputName(job->output));
+            if (!file.open(QIODevice::WriteOnly) || file.write(encodePixels(image)) < 0) {
+                err << "tarvel_render: cannot write \"" << file.fileName() << '"' << Qt::endl;
+                return 1;
+            }
         }
     }
     return 0;

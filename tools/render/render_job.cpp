@@ -2,8 +2,9 @@
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QtMath>
 #include <QSvgRenderer>
+#include <QtEndian>
+#include <QtMath>
 
 #include <algorithm>
 #include <memory>
@@ -110,6 +111,8 @@ std::optional<RenderJob> parseRenderJob(const QStringList &arguments, QString *e
                     return std::nullopt;
                 }
             }
+        } else if (argument == QLatin1String("--pixels")) {
+            job.pixels = true;
         } else if (argument.startsWith(QLatin1String("--"))) {
             *error = QStringLiteral("unknown option ") + argument;
             return std::nullopt;
@@ -138,7 +141,7 @@ std::optional<RenderJob> parseRenderJob(const QStringList &arguments, QString *e
     if (job.output.isEmpty() || job.layers.empty()) {
         *error
             = QStringLiteral("usage: tarvel_render OUTPUT.png|OUTPUT.bmp SOURCE.svg[@X,Y,W,H]... "
-                             "[--size WxH] [--ground COLOR] [--scales R,R...]");
+                             "[--size WxH] [--ground COLOR] [--scales R,R...] [--pixels]");
         return std::nullopt;
     }
     return job;
@@ -190,6 +193,30 @@ QString scaledOutputName(const QString &output, qreal scale)
     const qsizetype dot = output.lastIndexOf(QLatin1Char('.'));
     return output.left(dot) + QLatin1Char('@') + QString::number(scale) + QLatin1Char('x')
         + output.mid(dot);
+}
+
+QString pixelsOutputName(const QString &output)
+{
+    return output.left(output.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".pixels");
+}
+
+QByteArray encodePixels(const QImage &image)
+{
+    const QImage pixels = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
+                                                  : image.convertToFormat(QImage::Format_RGB888);
+    QByteArray bytes;
+    const auto word = [&bytes](quint32 value) {
+        const quint32 little = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char *>(&little), sizeof little);
+    };
+    word(0x58495054); // "TPIX"
+    word(static_cast<quint32>(pixels.width()));
+    word(static_cast<quint32>(pixels.height()));
+    word(static_cast<quint32>(pixels.format()));
+    const qsizetype row = pixels.width() * (pixels.depth() / 8);
+    for (int y = 0; y < pixels.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(pixels.constScanLine(y)), row);
+    return bytes;
 }
 
 bool saveRendered(const QImage &image, const QString &output, QString *error)
