@@ -10,6 +10,16 @@
 #include <chrono>
 #include <cstdio>
 
+// Prints the present moment, nanoseconds since the epoch, on a line of its own.
+inline void printFirstPaintMoment()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf(
+        "%lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+}
+
 class QuitOnFirstPaint : public QObject
 {
 public:
@@ -17,11 +27,7 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::printf("%lld\n",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fflush(stdout);
+            printFirstPaintMoment();
             QCoreApplication::quit();
         }
         return QObject::eventFilter(watched, event);

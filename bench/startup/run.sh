@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times start-up, from the launch to the main window's first paint, against a bare Qt window, side by side and
 # interleaved, under a virtual X display. Usage: bench/startup/run.sh [BUILD_DIR] [RUNS]
-# Prints the median of each and their ratio. (What the three catalogue loads cost on their own is
+# Prints the median of each and their ratio, then the median time to the splash window's first
+# paint and its ratio to the bare window. (What the three catalogue loads cost on their own is
 # measured by tarvel_catalogue_load_bench.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
