@@ -1,6 +1,7 @@
 #include "check/mu_chart.h"
 
 #include "check/check_texts.h"
+#include "platform/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -178,8 +179,7 @@ void MuChart::paint(QPainter &painter, const QRectF &area, const QFont &font) co
     const int muDecimals = m_muStep < 1 ? 1 : 0;
 
     QFont small = font;
-    QFont bold = font;
-    bold.setBold(true);
+    const QFont bold = platform::boldFont(font);
     const QFontMetricsF metrics(font);
     const double line = metrics.height();
     const double gap = std::round(line * 0.4);
@@ -353,9 +353,11 @@ void MuChart::paint(QPainter &painter, const QRectF &area, const QFont &font) co
             }
             painter.fillRect(box, QColor(255, 255, 255, 220));
             painter.setPen(mark.colour.darker(115));
-            const Qt::Alignment align
-                = (labelsOnRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-            painter.drawText(box, u" "_s + mark.text + u" "_s, QTextOption(align));
+            // One line whatever the face: a bold drawn by thickening a regular face lays out a
+            // pixel wider than its advances, and a wrapped label would lose its value.
+            QTextOption option((labelsOnRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            option.setWrapMode(QTextOption::NoWrap);
+            painter.drawText(box, u" "_s + mark.text + u" "_s, option);
         }
         for (const Mark &mark : marks) {
             painter.setPen(linePen(Qt::white, 1.2));
