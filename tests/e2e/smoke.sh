@@ -31,7 +31,6 @@ echo "$geometry" | grep -q 'Geometry: 701x743' || { echo "wrong size"; kill "$pi
 sleep 1.5
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Escape
-sleep 0.5
-xdotool key --clearmodifiers Return
+confirm_exit "$pid"
 
 wait_for_exit "$pid"

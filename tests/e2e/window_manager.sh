@@ -93,7 +93,6 @@ for _ in $(seq 1 30); do
 done
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers Escape
-sleep 0.5
-xdotool key --clearmodifiers Return
+confirm_exit "$pid"
 
 wait_for_exit "$pid"
