@@ -34,7 +34,6 @@ using tarvel::test::withSeparatorInNumbers;
 using namespace tarvel;
 using calculation::BaseCondition;
 using calculation::FrameCase;
-using tarvel::test::DialogWatcher;
 
 namespace {
 
@@ -82,22 +81,11 @@ QString pdfText(const QString &path)
 
 } // namespace
 
-class CheckWindowTest : public QObject
+class CheckWindowTest : public tarvel::test::WatchedWindowTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<DialogWatcher> m_watcher;
-
 private Q_SLOTS:
-    void initTestCase() { app::setUpApplication(); }
-    void init() { m_watcher = std::make_unique<DialogWatcher>(); }
-    void cleanup()
-    {
-        const QString problems = m_watcher->problems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems));
-    }
-
     void theToolTipComparesWithTheFrameAsDrawn_data()
     {
         QTest::addColumn<int>("frameCase");
@@ -328,13 +316,13 @@ private Q_SLOTS:
         window.setPathChooser([&](QWidget *, const QString &) { return path; });
         QApplication::clipboard()->setText(u"unchanged"_s);
 
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         QTest::mouseClick(window.findChild<QPushButton *>(u"SaveButton"_s), Qt::LeftButton);
-        QCOMPARE(m_watcher->seen().size(), 1);
-        QVERIFY2(m_watcher->seen().front().text.contains(QDir::toNativeSeparators(path)),
-                 qPrintable(m_watcher->seen().front().text));
-        QVERIFY(m_watcher->seen().front().text.startsWith(u"Файлът „"_s));
-        QCOMPARE(m_watcher->seen().front().icon, QMessageBox::Critical);
+        QCOMPARE(watcher().seen().size(), 1);
+        QVERIFY2(watcher().seen().front().text.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(watcher().seen().front().text));
+        QVERIFY(watcher().seen().front().text.startsWith(u"Файлът „"_s));
+        QCOMPARE(watcher().seen().front().icon, QMessageBox::Critical);
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList {u"plain-file"_s});

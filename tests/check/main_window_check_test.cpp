@@ -26,7 +26,6 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using tarvel::test::DialogWatcher;
 using tarvel::test::withSeparatorInNumbers;
 using tarvel::test::WorkingFolder;
 using tarvel::ui::TForm1;
@@ -100,22 +99,11 @@ MenuSeen openResultMenu(TForm1 &form, const std::function<void()> &open)
 
 } // namespace
 
-class MainWindowCheckTest : public QObject
+class MainWindowCheckTest : public tarvel::test::WatchedWindowTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<DialogWatcher> m_watcher;
-
 private Q_SLOTS:
-    void initTestCase() { tarvel::app::setUpApplication(); }
-    void init() { m_watcher = std::make_unique<DialogWatcher>(); }
-    void cleanup()
-    {
-        const QString problems = m_watcher->problems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems));
-    }
-
     void theToolTipDescribesOnlyTheLastResult()
     {
         WorkingFolder folder(DataFiles);
@@ -138,9 +126,9 @@ private Q_SLOTS:
 
         // The missing-section message and an error both clear it; the shown μ stays.
         form->J2_Edit->clear();
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         press(*form.form);
-        QCOMPARE(m_watcher->seen().size(), 1);
+        QCOMPARE(watcher().seen().size(), 1);
         QVERIFY(form->Result_Edit->toolTip().isEmpty());
         QVERIFY(form->Result_Edit->accessibleDescription().isEmpty());
         QCOMPARE(form->Result_Edit->text(), withSeparatorInNumbers(u"2.11"_s));
@@ -149,9 +137,9 @@ private Q_SLOTS:
         press(*form.form);
         QVERIFY(!form->Result_Edit->toolTip().isEmpty());
         form->Jc_Edit->setText(u"x"_s);
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         press(*form.form);
-        QCOMPARE(m_watcher->seen().size(), 2);
+        QCOMPARE(watcher().seen().size(), 2);
         QVERIFY(form->Result_Edit->toolTip().isEmpty());
     }
 
@@ -230,7 +218,7 @@ private Q_SLOTS:
 
         // A failed press leaves the window on the last result.
         form->Jc_Edit->setText(u"0"_s);
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         press(*form.form);
         QCOMPARE(n(), withSeparatorInNumbers(u"2.75"_s));
 

@@ -24,7 +24,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using tarvel::test::chooseItem;
-using tarvel::test::DialogWatcher;
 using tarvel::test::openMainWindow;
 using tarvel::test::withSeparator;
 using tarvel::test::WorkingFolder;
@@ -56,22 +55,11 @@ void wheelOneNotchDown(SectionGrid *grid)
 
 } // namespace
 
-class PickersTest : public QObject
+class PickersTest : public tarvel::test::WatchedWindowTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<DialogWatcher> m_watcher;
-
 private Q_SLOTS:
-    void initTestCase() { tarvel::app::setUpApplication(); }
-    void init() { m_watcher = std::make_unique<DialogWatcher>(); }
-    void cleanup()
-    {
-        const QString problems = m_watcher->problems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems));
-    }
-
     void startUpLoadsTheCatalogueAndPicksNothing()
     {
         WorkingFolder folder({u"database.xls"_s});
@@ -196,10 +184,10 @@ private Q_SLOTS:
                             folder.filePath(u"database.xls"_s)));
         auto form = openMainWindow();
         QCOMPARE(form->StringGrid1->gridModel().RowCount(), 300);
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         chooseItem(form->RadioGroup8, 1);
-        QCOMPARE(m_watcher->seen().size(), 1);
-        QCOMPARE(m_watcher->seen().front().text, u"Grid index out of range."_s);
+        QCOMPARE(watcher().seen().size(), 1);
+        QCOMPARE(watcher().seen().front().text, u"Grid index out of range."_s);
         QCOMPARE(form->RadioGroup8->itemIndex(), 1);
         QCOMPARE(form->StringGrid1->GetRowEx(), 0);
         QVERIFY(form->Jc_Edit->text().isEmpty());
@@ -212,10 +200,10 @@ private Q_SLOTS:
     void aMissingCatalogueIsReportedOnce()
     {
         WorkingFolder folder;
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         auto form = openMainWindow();
-        QCOMPARE(m_watcher->seen().size(), 1);
-        const QString text = m_watcher->seen().front().text;
+        QCOMPARE(watcher().seen().size(), 1);
+        const QString text = watcher().seen().front().text;
         QVERIFY2(
             text.startsWith(u"Cannot open file \"%1\""_s.arg(folder.filePath(u"database.xls"_s))),
             qPrintable(text));

@@ -23,7 +23,6 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using tarvel::test::DialogWatcher;
 using tarvel::test::openMainWindow;
 using tarvel::test::WorkingFolder;
 using tarvel::ui::TForm1;
@@ -55,22 +54,11 @@ void chooseBase(TForm1 &form, int item)
 
 } // namespace
 
-class SchemeTest : public QObject
+class SchemeTest : public tarvel::test::WatchedWindowTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<DialogWatcher> m_watcher;
-
 private Q_SLOTS:
-    void initTestCase() { tarvel::app::setUpApplication(); }
-    void init() { m_watcher = std::make_unique<DialogWatcher>(); }
-    void cleanup()
-    {
-        const QString problems = m_watcher->problems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems));
-    }
-
     void theFourSchemesFollowTheTwoControls()
     {
         WorkingFolder folder(QStringList {u"database.xls"_s} + SchemeFiles);
@@ -131,7 +119,7 @@ private Q_SLOTS:
         QFETCH(QString, how);
         WorkingFolder folder(QStringList {u"database.xls"_s});
         auto form = openMainWindow();
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         if (how == u"mouse"_s) {
             QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
         } else if (how == u"space"_s) {
@@ -141,8 +129,8 @@ private Q_SLOTS:
             QVERIFY(tarvel::test::toggleAsAssistiveTechnology(form->CheckBox2));
         }
         QVERIFY(form->CheckBox2->isChecked());
-        QCOMPARE(m_watcher->seen().size(), 1);
-        QVERIFY(m_watcher->seen().front().text.contains(u"n1a.bmp"_s));
+        QCOMPARE(watcher().seen().size(), 1);
+        QVERIFY(watcher().seen().front().text.contains(u"n1a.bmp"_s));
         for (QWidget *control : leftBeamControls(*form))
             QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
     }
@@ -164,7 +152,7 @@ private Q_SLOTS:
         // Toggling the selected item again leaves it selected and reads nothing.
         QVERIFY(tarvel::test::toggleAsAssistiveTechnology(form->RadioGroup2->buttons().at(1)));
         QCOMPARE(form->RadioGroup2->itemIndex(), 1);
-        QVERIFY(m_watcher->seen().isEmpty());
+        QVERIFY(watcher().seen().isEmpty());
     }
 
     void theSchemePictureTellsAScreenReaderWhatItShows()
@@ -180,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(picture->text(QAccessible::Description),
                  u"Рамка с два ригела, колона, запъната в основата"_s);
         // n2a.bmp is missing: the picture stays, and so does what is said about it.
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
         QCOMPARE(picture->text(QAccessible::Description),
                  u"Рамка с два ригела, колона, запъната в основата"_s);
@@ -201,7 +189,7 @@ private Q_SLOTS:
         WorkingFolder folder(QStringList {u"database.xls"_s}); // no pictures: a read would fail
         auto form = openMainWindow();
         chooseBase(*form, 0);
-        QVERIFY(m_watcher->seen().isEmpty());
+        QVERIFY(watcher().seen().isEmpty());
     }
 
     void missingPicturesAreReportedAndUndoNothing()
@@ -209,18 +197,18 @@ private Q_SLOTS:
         WorkingFolder folder(QStringList {u"database.xls"_s});
         auto form = openMainWindow();
         const QImage start = form->Image1->picture();
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         chooseBase(*form, 1);
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
-        QCOMPARE(m_watcher->seen().size(), 2);
+        QCOMPARE(watcher().seen().size(), 2);
         // The reason is the system's, in the words of Qt's translations, which the program
         // loads; the rest of the message is the program's own.
         const QString reason
             = QCoreApplication::translate("QIODevice", "No such file or directory");
-        QCOMPARE(m_watcher->seen().at(0).text,
+        QCOMPARE(watcher().seen().at(0).text,
                  u"Cannot open file \"%1\". %2."_s.arg(folder.filePath(u"n2.bmp"_s), reason));
-        QCOMPARE(m_watcher->seen().at(1).text,
+        QCOMPARE(watcher().seen().at(1).text,
                  u"Cannot open file \"%1\". %2."_s.arg(folder.filePath(u"n2a.bmp"_s), reason));
         QCOMPARE(form->RadioGroup2->itemIndex(), 1);
         QVERIFY(form->CheckBox2->isChecked());
@@ -258,10 +246,10 @@ private Q_SLOTS:
         folder.write(u"n2.bmp"_s, bytes);
         auto form = openMainWindow();
         const QImage start = form->Image1->picture();
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         chooseBase(*form, 1);
-        QCOMPARE(m_watcher->seen().size(), 1);
-        QCOMPARE(m_watcher->seen().front().text, u"Bitmap image is not valid."_s);
+        QCOMPARE(watcher().seen().size(), 1);
+        QCOMPARE(watcher().seen().front().text, u"Bitmap image is not valid."_s);
         QCOMPARE(form->Image1->picture(), start);
     }
 
@@ -270,10 +258,10 @@ private Q_SLOTS:
         WorkingFolder folder(QStringList {u"database.xls"_s});
         QDir(folder.path()).mkdir(u"n2.bmp"_s);
         auto form = openMainWindow();
-        m_watcher->answerNext(u"OK"_s);
+        watcher().answerNext(u"OK"_s);
         chooseBase(*form, 1);
-        QCOMPARE(m_watcher->seen().size(), 1);
-        QVERIFY(m_watcher->seen().front().text.startsWith(
+        QCOMPARE(watcher().seen().size(), 1);
+        QVERIFY(watcher().seen().front().text.startsWith(
             u"Cannot open file \"%1\". "_s.arg(folder.filePath(u"n2.bmp"_s))));
     }
 

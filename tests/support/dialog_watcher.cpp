@@ -1,5 +1,7 @@
 #include "dialog_watcher.h"
 
+#include "app/program.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -96,6 +98,22 @@ void DialogWatcher::poll()
     }
     m_unexpected.append(seen);
     box->done(0);
+}
+
+void WatchedWindowTest::initTestCase()
+{
+    app::setUpApplication();
+}
+
+void WatchedWindowTest::init()
+{
+    m_watcher = std::make_unique<DialogWatcher>();
+}
+
+void WatchedWindowTest::cleanup()
+{
+    const QString problems = m_watcher->problems();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 } // namespace tarvel::test

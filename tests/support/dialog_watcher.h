@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
 namespace tarvel::test {
 
 struct SeenDialog
@@ -51,6 +53,24 @@ private:
     QStringList m_answers;
     QList<SeenDialog> m_seen;
     QList<SeenDialog> m_unexpected;
+};
+
+// The base of a window test class: the application set up once as the program does it, and a
+// fresh watcher for each test function, whose problems fail that function at its end.
+class WatchedWindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    DialogWatcher &watcher() { return *m_watcher; }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<DialogWatcher> m_watcher;
 };
 
 } // namespace tarvel::test
