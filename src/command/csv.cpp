@@ -138,7 +138,9 @@ void appendCsvRecord(std::string &out, const std::vector<std::string> &fields, c
         if (!first)
             out.push_back(separator);
         first = false;
-        if (field.find_first_of(std::string {separator, '"', '\r', '\n'}) == std::string::npos) {
+        // Both separators are quoted, whichever is in use: a reader that takes the separator
+        // from the first one it meets in the header must not meet the other one bare.
+        if (field.find_first_of(",;\"\r\n") == std::string::npos) {
             out += field;
             continue;
         }

@@ -58,7 +58,8 @@ private:
     std::string m_error;
 };
 
-// Appends one record, quoting the fields that hold the separator, a quote or a line break.
+// Appends one record, quoting the fields that hold a separator (a comma or a semicolon, either
+// way), a quote or a line break.
 void appendCsvRecord(std::string &out, const std::vector<std::string> &fields, char separator,
                      std::string_view lineEnd);
 

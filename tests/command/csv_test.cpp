@@ -130,13 +130,26 @@ TEST(CsvWriter, QuotesWhatNeedsItAndReadsBack)
     const std::vector<std::string> fields {"plain", "600,5", "say \"hi\"", "two\nlines", "", ";"};
     std::string out;
     appendCsvRecord(out, fields, ',', "\r\n");
-    EXPECT_EQ(out, "plain,\"600,5\",\"say \"\"hi\"\"\",\"two\nlines\",,;\r\n");
+    EXPECT_EQ(out, "plain,\"600,5\",\"say \"\"hi\"\"\",\"two\nlines\",,\";\"\r\n");
     EXPECT_EQ(readAll(out).records, Records {fields});
 
     out.clear();
     appendCsvRecord(out, fields, ';', "\n");
-    EXPECT_EQ(out, "plain;600,5;\"say \"\"hi\"\"\";\"two\nlines\";;\";\"\n");
+    EXPECT_EQ(out, "plain;\"600,5\";\"say \"\"hi\"\"\";\"two\nlines\";;\";\"\n");
     EXPECT_EQ(readAll(out).records, Records {fields});
+}
+
+// The reader takes the separator from the first one it meets in the header, so a header field
+// holding the other separator must not stand bare, or the output would not read back.
+TEST(CsvWriter, AHeaderFieldWithTheOtherSeparatorReadsBack)
+{
+    for (const char separator : {',', ';'}) {
+        const Records records {{"a;b", "c,d", "e"}, {"1", "2", "3"}};
+        std::string out;
+        for (const std::vector<std::string> &record : records)
+            appendCsvRecord(out, record, separator, "\n");
+        EXPECT_EQ(readAll(out).records, records) << out;
+    }
 }
 
 } // namespace
