@@ -208,18 +208,19 @@ BatchSummary runBatch(std::streambuf &in, std::ostream &out, std::ostream &err,
     std::string buffer;
     if (reader.hadByteOrderMark())
         buffer += "\xEF\xBB\xBF";
-    const auto emit = [&](const std::vector<std::string> &record) {
-        appendCsvRecord(buffer, record, separator, lineEnd);
-        if (buffer.size() >= kFlushBytes) {
-            out << buffer;
-            buffer.clear();
-        }
-    };
+    const auto emit
+        = [&](const std::vector<std::string> &record, CsvRecordKind kind = CsvRecordKind::Row) {
+              appendCsvRecord(buffer, record, separator, lineEnd, kind);
+              if (buffer.size() >= kFlushBytes) {
+                  out << buffer;
+                  buffer.clear();
+              }
+          };
     std::vector<std::string> outFields;
     for (const std::size_t k : layout.carried)
         outFields.push_back(fields[k]);
     outFields.insert(outFields.end(), kOutputNames.begin(), kOutputNames.end());
-    emit(outFields);
+    emit(outFields, CsvRecordKind::Header);
 
     while ((status = reader.next(fields)) == CsvReader::Status::Record) {
         outFields.clear();

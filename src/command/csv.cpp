@@ -131,16 +131,17 @@ CsvReader::Status CsvReader::next(std::vector<std::string> &fields)
 }
 
 void appendCsvRecord(std::string &out, const std::vector<std::string> &fields, char separator,
-                     std::string_view lineEnd)
+                     std::string_view lineEnd, CsvRecordKind kind)
 {
+    const std::string needsQuotes = kind == CsvRecordKind::Header
+        ? std::string(",;\"\r\n")
+        : std::string {separator, '"', '\r', '\n'};
     bool first = true;
     for (const std::string &field : fields) {
         if (!first)
             out.push_back(separator);
         first = false;
-        // Both separators are quoted, whichever is in use: a reader that takes the separator
-        // from the first one it meets in the header must not meet the other one bare.
-        if (field.find_first_of(",;\"\r\n") == std::string::npos) {
+        if (field.find_first_of(needsQuotes) == std::string::npos) {
             out += field;
             continue;
         }

@@ -58,9 +58,13 @@ private:
     std::string m_error;
 };
 
-// Appends one record, quoting the fields that hold a separator (a comma or a semicolon, either
-// way), a quote or a line break.
+// A header quotes the fields that hold either separator, as a reader takes the separator from
+// the first comma or semicolon it meets there; a row quotes only those holding its own.
+enum class CsvRecordKind { Row, Header };
+
+// Appends one record, quoting the fields that hold a separator (as its kind says), a quote or a
+// line break.
 void appendCsvRecord(std::string &out, const std::vector<std::string> &fields, char separator,
-                     std::string_view lineEnd);
+                     std::string_view lineEnd, CsvRecordKind kind = CsvRecordKind::Row);
 
 } // namespace tarvel::command

@@ -130,12 +130,12 @@ TEST(CsvWriter, QuotesWhatNeedsItAndReadsBack)
     const std::vector<std::string> fields {"plain", "600,5", "say \"hi\"", "two\nlines", "", ";"};
     std::string out;
     appendCsvRecord(out, fields, ',', "\r\n");
-    EXPECT_EQ(out, "plain,\"600,5\",\"say \"\"hi\"\"\",\"two\nlines\",,\";\"\r\n");
+    EXPECT_EQ(out, "plain,\"600,5\",\"say \"\"hi\"\"\",\"two\nlines\",,;\r\n");
     EXPECT_EQ(readAll(out).records, Records {fields});
 
     out.clear();
     appendCsvRecord(out, fields, ';', "\n");
-    EXPECT_EQ(out, "plain;\"600,5\";\"say \"\"hi\"\"\";\"two\nlines\";;\";\"\n");
+    EXPECT_EQ(out, "plain;600,5;\"say \"\"hi\"\"\";\"two\nlines\";;\";\"\n");
     EXPECT_EQ(readAll(out).records, Records {fields});
 }
 
@@ -146,8 +146,8 @@ TEST(CsvWriter, AHeaderFieldWithTheOtherSeparatorReadsBack)
     for (const char separator : {',', ';'}) {
         const Records records {{"a;b", "c,d", "e"}, {"1", "2", "3"}};
         std::string out;
-        for (const std::vector<std::string> &record : records)
-            appendCsvRecord(out, record, separator, "\n");
+        appendCsvRecord(out, records[0], separator, "\n", CsvRecordKind::Header);
+        appendCsvRecord(out, records[1], separator, "\n");
         EXPECT_EQ(readAll(out).records, records) << out;
     }
 }
