@@ -82,7 +82,8 @@ TEST(Batch, EachRowItsResultOrTheWindowsMessage)
         ADD_FAILURE() << name;
         return std::map<std::string, std::string> {};
     };
-    // The spec's worked examples: n 1.5 gives 2.24 (hinged), n 3.5 gives 1.06 (fixed).
+    // The window's start lengths with every J at 1000: one beam gives n 1.5 and μ 2.24 (hinged),
+    // two beams n 3.5 and μ 1.06 (fixed), as the window shows them.
     EXPECT_EQ(row("one beam").at("n"), "1.5");
     EXPECT_EQ(row("one beam").at("mu_text"), "2.24");
     EXPECT_EQ(row("one beam").at("error"), "");
