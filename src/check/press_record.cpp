@@ -2,17 +2,11 @@
 
 #include "calculation/number_text.h"
 
-#include <cmath>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace tarvel::check {
 
 namespace {
-
-// The share by which the standard's value may fall below the exact one before the tooltip and
-// the window call it unconservative.
-constexpr double UnconservativeLimitPercent = 2.0;
 
 double valueOf(const std::u16string &text, char16_t separator)
 {
@@ -39,16 +33,14 @@ ExactCheck exactCheck(const PressRecord &record, stability::FarEnd farEnd)
 {
     ExactCheck check;
     check.farEnd = farEnd;
-    if (!(record.n > 0) || !std::isfinite(record.n))
-        return check;
-    const stability::ExactMu exact
-        = stability::exactMu(record.base, stability::farEndFactor(farEnd) * record.n);
-    if (!exact.defined)
+    const stability::Comparison comparison
+        = stability::compareWithExact(record.base, farEnd, record.n, record.standardMu);
+    if (!comparison.exact.defined)
         return check;
     check.defined = true;
-    check.mu = exact.mu;
-    check.shortfallPercent = (exact.mu - record.standardMu) / exact.mu * 100.0;
-    check.unconservative = check.shortfallPercent > UnconservativeLimitPercent;
+    check.mu = comparison.exact.mu;
+    check.shortfallPercent = -comparison.difference * 100.0;
+    check.unconservative = comparison.unconservative;
     return check;
 }
 

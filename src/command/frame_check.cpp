@@ -3,8 +3,6 @@
 #include "calculation/effective_length.h"
 #include "command/text_encoding.h"
 
-#include <cmath>
-
 namespace tarvel::command {
 
 namespace {
@@ -88,18 +86,17 @@ FrameResult checkFrame(const FrameInput &frame, CatalogueSource &catalogue,
     result.muText = toUtf8(outcome.text);
     result.beams = frame.left ? 2 : 1;
 
-    // With one far end for all beams the restraint is α times the standard's n.
-    const double c = stability::farEndFactor(frame.farEnd) * outcome.n;
-    const stability::ExactMu exact = stability::exactMu(frame.base, c);
-    if (!exact.defined || !std::isfinite(exact.mu) || exact.mu <= 0) {
+    const stability::Comparison comparison
+        = stability::compareWithExact(frame.base, frame.farEnd, outcome.n, outcome.unroundedMu);
+    if (!comparison.exact.defined) {
         result.status = FrameResult::Status::ExactUndefined;
-        result.message
-            = exact.reason.empty() ? std::string("точната стойност не е определена") : exact.reason;
+        result.message = comparison.exact.reason;
         return result;
     }
     result.status = FrameResult::Status::Done;
-    result.muExact = exact.mu;
-    result.difference = (result.mu - exact.mu) / exact.mu;
+    result.muExact = comparison.exact.mu;
+    result.difference = comparison.difference;
+    result.unconservative = comparison.unconservative;
     return result;
 }
 

@@ -30,6 +30,7 @@ struct FrameResult
     // Done only:
     double muExact = 0;
     double difference = 0; // (mu − muExact) / muExact
+    bool unconservative = false; // mu lies more than 2 % below muExact
 };
 
 // suggest: name the nearest designations when one is unknown. A batch does without, so that a

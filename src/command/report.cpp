@@ -137,7 +137,7 @@ std::string plainReport(const FrameInput &frame, const FrameResult &result,
     out += "μ точно = "
         + withSeparator(generalNumber(result.muExact, kShownDigits), decimalSeparator) + "\n";
     out += "Разлика = " + percent(result.difference, decimalSeparator) + " %\n";
-    if (result.difference < kUnsafeDifference)
+    if (result.unconservative)
         out += "ВНИМАНИЕ: стойността по БДС е с " + percent(-result.difference, decimalSeparator)
             + " % по-малка от точната — на страната на несигурността\n";
     return out;

@@ -12,9 +12,6 @@
 
 namespace tarvel::command {
 
-// The standard's value is marked when it lies more than this below the exact one.
-inline constexpr double kUnsafeDifference = -0.02;
-
 // The shortest digits that read back as the same double, with a point ("2.5", "1e-05"); "null"
 // for anything not finite, which a result never holds.
 std::string shortestNumber(double value);

@@ -146,6 +146,17 @@ ExactMu exactMu(Base base, FarEnd farEnd, Member column, std::span<const Member>
     return exactMu(base, static_cast<double>(c));
 }
 
+Comparison compareWithExact(Base base, FarEnd farEnd, double n, double standardMu)
+{
+    Comparison comparison;
+    comparison.exact = exactMu(base, farEndFactor(farEnd) * n);
+    if (comparison.exact.defined) {
+        comparison.difference = (standardMu - comparison.exact.mu) / comparison.exact.mu;
+        comparison.unconservative = comparison.difference < -kUnconservativeShortfall;
+    }
+    return comparison;
+}
+
 double standardMu(Base base, double n)
 {
     if (!IsPositive(n))

@@ -66,6 +66,22 @@ ExactMu exactMu(Base base, double c);
 // and c must come out finite and > 0.
 ExactMu exactMu(Base base, FarEnd farEnd, Member column, std::span<const Member> beams);
 
+// The share by which the standard's value may fall below the exact one before a check calls it
+// unconservative for the frame.
+inline constexpr double kUnconservativeShortfall = 0.02;
+
+// The standard's μ beside the exact one of the same frame, all of whose beams have the same far
+// end, so that the restraint is c = α·n.
+struct Comparison
+{
+    ExactMu exact; // for c = α·n; not defined when n is not finite and > 0
+    double difference = 0; // (standard − exact) / exact, when the exact value is defined
+    bool unconservative = false; // the standard's value lies more than 2 % below the exact one
+};
+
+// n and standardMu are the standard's stiffness ratio and its μ before rounding.
+Comparison compareWithExact(Base base, FarEnd farEnd, double n, double standardMu);
+
 // The standard's formulas as plain doubles, unrounded, for curves and comparisons:
 //     hinged foot: 2·√(1 + 0.38/n),   fixed foot: √((n + 0.56)/(n + 0.14)),
 // with n = Σ(Jb/Lb) / (Jc/Lc). n must be finite and > 0; any other n gives NaN, so that a

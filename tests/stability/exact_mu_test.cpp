@@ -281,5 +281,41 @@ TEST(StandardMu, IsNaNForARatioOutsideTheFormulaAndNeverOverflowsInside)
                 1e-15 * standardMu(Base::Hinged, kTiniest));
 }
 
+// The comparison solves for c = α·n and calls the standard's value unconservative only when it
+// lies more than 2 % below the exact one. Roller far ends and n = 1 give c = 3, continuous 6.
+TEST(CompareWithExact, SolvesForAlphaTimesNAndJudgesTheShortfallAtTwoPerCent)
+{
+    constexpr double kRollerHinged = 2.6345502052578243;
+    constexpr double kContinuousFixed = 1.1565025604615687;
+    struct Row
+    {
+        Base base;
+        FarEnd farEnd;
+        double standard;
+        bool unconservative;
+    };
+    const Row rows[] = {
+        {Base::Hinged, FarEnd::Roller, kRollerHinged * 0.975, true},
+        {Base::Hinged, FarEnd::Roller, kRollerHinged * 0.985, false},
+        {Base::Hinged, FarEnd::Roller, kRollerHinged * 1.1, false},
+        {Base::Fixed, FarEnd::Continuous, kContinuousFixed * 0.975, true},
+        {Base::Fixed, FarEnd::Continuous, kContinuousFixed * 0.985, false},
+    };
+    for (const Row &row : rows) {
+        const Comparison comparison = compareWithExact(row.base, row.farEnd, 1.0, row.standard);
+        ASSERT_TRUE(comparison.exact.defined);
+        const double exact = row.base == Base::Hinged ? kRollerHinged : kContinuousFixed;
+        EXPECT_NEAR(comparison.exact.mu, exact, 1e-12 * exact);
+        EXPECT_NEAR(comparison.difference, row.standard / exact - 1, 1e-12) << row.standard;
+        EXPECT_EQ(comparison.unconservative, row.unconservative) << row.standard;
+    }
+    for (const double n : {0.0, -1.0, kNaN}) {
+        const Comparison comparison = compareWithExact(Base::Hinged, FarEnd::Roller, n, 2.5);
+        EXPECT_FALSE(comparison.exact.defined) << n;
+        EXPECT_FALSE(comparison.exact.reason.empty()) << n;
+        EXPECT_FALSE(comparison.unconservative) << n;
+    }
+}
+
 } // namespace
 } // namespace tarvel::stability
