@@ -88,9 +88,10 @@ void StabilityCheck::pressEnded(const ui::PressReport &report)
             {m_form->Label5->text(), m_form->Label3->text(), m_form->Label4->text()},
             report.decimalSeparator));
     }
-    // The tooltip never describes an older result than the one shown.
+    // The tooltip never describes an older result than the one shown, and writes its numbers
+    // as the press wrote μ.
     const QString toolTip = m_lastPress
-        ? check::resultToolTip(*m_lastPress, platform::regionalDecimalSeparator())
+        ? check::resultToolTip(*m_lastPress, QChar(report.decimalSeparator))
         : QString();
     m_form->Result_Edit->setToolTip(toolTip);
     m_form->Result_Edit->setAccessibleDescription(toolTip);
