@@ -16,6 +16,18 @@ namespace {
 constexpr qsizetype FileHeaderSize = 14;
 constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
 
+// Compression kinds of the information header.
+constexpr quint32 Uncompressed = 0;
+constexpr quint32 RunLength8 = 1;
+constexpr quint32 RunLength4 = 2;
+constexpr quint32 BitFields = 3;
+
+// A run codes at most 255 pixels in two bytes and each row ends in a two-byte code, so run data
+// decode to less than 128 bytes (one a pixel) for each of their bytes. Data that claim more
+// must leave pixels to the skip and end codes, with which a few bytes claim a picture of any
+// size; they are refused, so that a picture costs at most this many times its file's bytes.
+constexpr qint64 MaxRunLengthExpansion = 128;
+
 // Little-endian fields; callers have checked that the bytes are there.
 quint32 littleEndian(const QByteArray &b, qsizetype at, int bytes)
 {
@@ -91,15 +103,23 @@ bool isPlausibleBitmap(const QByteArray &bytes)
     }
     if (pixelOffset >= static_cast<quint64>(bytes.size()))
         return false;
-    // Uncompressed rows must all be there; compressed ones are checked by the decoder.
-    if (compression == 0 || compression == 3) {
+    const qint64 pixelBytes = bytes.size() - static_cast<qint64>(pixelOffset);
+    switch (compression) {
+    case Uncompressed:
+    case BitFields: {
+        // Every row must be there.
         const qint64 stride = ((width * bitsPerPixel + 31) / 32) * 4;
-        if (stride * height > bytes.size() - static_cast<qint64>(pixelOffset))
-            return false;
-    } else if (compression > 3) {
+        return stride * height <= pixelBytes;
+    }
+    case RunLength8:
+    case RunLength4: {
+        // Qt decodes runs into one byte a pixel, rows padded to four bytes.
+        const qint64 decoded = ((width + 3) / 4) * 4 * height;
+        return decoded <= MaxRunLengthExpansion * pixelBytes;
+    }
+    default:
         return false;
     }
-    return true;
 }
 
 QImage loadBitmapFile(const QString &fileName)

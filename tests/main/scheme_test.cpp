@@ -2,6 +2,7 @@
 // from the working folder, the exclusion hides the left beam's inputs with their contents kept,
 // and a missing or broken picture is reported without undoing the change.
 
+#include "bitmap_bytes.h"
 #include "dialog_watcher.h"
 #include "gui_fixture.h"
 
@@ -234,6 +235,9 @@ private Q_SLOTS:
         QTest::newRow("truncated") << bmp.left(bmp.size() / 2);
         QTest::newRow("header only") << bmp.left(54);
         QTest::newRow("huge declared size") << huge;
+        QTest::newRow("64 bytes of runs claiming 4096 x 4096") << tarvel::test::bitmapFile(
+            {.width = 4096, .height = 4096, .bits = 8, .compression = 1},
+            QByteArray("\0\1", 2)); // end of bitmap at once
         QTest::newRow("a PNG renamed")
             << QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000", 36);
         QTest::newRow("text") << QByteArray("not a picture at all");
