@@ -2,7 +2,8 @@
 # from the install rules (cmake/Install.cmake), installed under /usr. Its dependencies are the
 # shared libraries the binaries link (dpkg-shlibdeps), plus the font the window is drawn in.
 # Debian's binary packages take their descriptions in English only; the Bulgarian summary and
-# description are in the AppStream metadata and the desktop entry.
+# description are in the AppStream metadata and the desktop entry. The project publishes no web
+# page or source location, so the package names no Homepage.
 
 if(NOT TARGET tarvel OR NOT UNIX)
   return()
@@ -32,7 +33,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tarvel.bg)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

@@ -47,7 +47,9 @@ contents)
   [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
   [ "$(field Section)" = science ] || fail "Section: $(field Section)"
   [ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends: $(field Recommends)"
-  [ -n "$(field Homepage)" ] && [ -n "$(field Maintainer)" ] || fail "no Homepage or Maintainer"
+  [ -n "$(field Maintainer)" ] || fail "no Maintainer"
+  # The project publishes no web page: a Homepage would point to somebody else's.
+  [ -z "$(field Homepage)" ] || fail "Homepage: $(field Homepage)"
   depends=", $(field Depends),"
   for needed in fonts-wine libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     [[ $depends == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
@@ -86,6 +88,7 @@ contents)
   desktop-file-validate "$share/applications/bg.tarvel.Tarvel.desktop" \
     || fail "desktop-file-validate"
   metainfo=$share/metainfo/bg.tarvel.Tarvel.metainfo.xml
+  ! grep -q '<url' "$metainfo" || fail "the metadata give a web address"
   report=$(appstreamcli validate --no-net "$metainfo") || fail "appstreamcli: $report"
   echo "$report"
   ! grep -Eq '^[EW]: ' <<<"$report" || fail "appstreamcli reports errors or warnings"
