@@ -78,9 +78,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icon.svg
         DESTINATION ${TARVEL_ICON_DIR}/scalable/apps
         RENAME tarvel.svg)
 
-# Both programs have their manual pages and are named in the metadata.
-set(TARVEL_MAN_PAGES tarvel tarvel-mu)
-set(TARVEL_METAINFO_MORE_BINARIES "\n    <binary>tarvel-mu</binary>")
+# The program and each of the package's commands (listed in packaging/commands.cmake) have their
+# manual pages; the metadata and tarvel(1) name the commands.
+include(${PROJECT_SOURCE_DIR}/packaging/commands.cmake)
+set(TARVEL_MAN_PAGES tarvel ${TARVEL_PACKAGE_COMMANDS})
+list(REMOVE_DUPLICATES TARVEL_MAN_PAGES)
 
 # The metadata that software centres show, with the release of PROJECT_VERSION.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${TARVEL_APP_ID}.metainfo.xml.in

@@ -2,13 +2,17 @@
 # Checks the Debian package as a user gets it, one step per CTest test:
 #   build     cpack makes tarvel_VERSION_ARCH.deb from the build folder's install rules
 #   lint      lintian finds no error and no warning
-#   contents  the control fields, exactly the expected files under /usr, and the desktop entry,
-#             metadata, manual pages and changelog pass their own validators
+#   contents  the control fields, exactly the expected files under /usr, every command named in
+#             the description, the metadata and tarvel(1), and the desktop entry, metadata,
+#             manual pages and changelog pass their own validators
 #   run       extracted into a scratch root: the command answers --version, and the launcher,
 #             started from an empty folder, opens the main window on the installed catalogue
-# Usage: package_check.sh STEP BUILD_DIR WORK_DIR VERSION [E2E_DIR]
+# Usage: package_check.sh STEP BUILD_DIR WORK_DIR VERSION E2E_DIR [COMMAND...]
+# The COMMANDs are the package's commands beside the window (packaging/commands.cmake).
 set -euo pipefail
-step=$1 build=$2 work=$3 version=$4 e2e=${5:-}
+step=$1 build=$2 work=$3 version=$4 e2e=$5
+shift 5
+commands=("$@")
 deb=$work/tarvel_${version}_$(dpkg --print-architecture).deb
 
 fail() {
@@ -73,11 +77,12 @@ contents)
     ./usr/share/tarvel/data/n1a.bmp
     ./usr/share/tarvel/data/n2.bmp
     ./usr/share/tarvel/data/n2a.bmp
-    ./usr/bin/tarvel-mu
-    ./usr/share/man/man1/tarvel-mu.1.gz
   )
+  for command in "${commands[@]}"; do
+    expected+=("./usr/bin/$command" "./usr/share/man/man1/$command.1.gz")
+  done
   actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
-  wanted=$(printf '%s\n' "${expected[@]}" | sort)
+  wanted=$(printf '%s\n' "${expected[@]}" | sort -u)
   if [ "$actual" != "$wanted" ]; then
     diff <(echo "$wanted") <(echo "$actual") >&2 || true
     fail "the package's files differ from the layout (< expected, > packaged)"
@@ -85,10 +90,25 @@ contents)
 
   root=$(extract)
   share=$root/usr/share
+  metainfo=$share/metainfo/bg.tarvel.Tarvel.metainfo.xml
+  # Whatever the package installs as a command, its description, the software centres and the
+  # program's manual page tell of it (the launcher tarvel is the program itself).
+  description=$(field Description)
+  program_page=$(zcat "$share/man/man1/tarvel.1.gz")
+  for binary in "$root"/usr/bin/*; do
+    name=$(basename "$binary")
+    [ "$name" != tarvel ] || continue
+    [[ $description == *"  $name "* ]] || fail "the package's description does not list $name"
+    grep -q "<binary>$name</binary>" "$metainfo" || fail "the metadata do not provide $name"
+    grep -q "<li>$name: " "$metainfo" || fail "the metadata's description does not list $name"
+    roff_name=${name//-/'\-'}
+    grep -A1 -x '\.TP' <<<"$program_page" | grep -qxF ".BR $roff_name (1)" \
+      || fail "tarvel(1) does not describe $name"
+  done
+  ! grep -q '<url' "$metainfo" || fail "the metadata give a web address"
+
   desktop-file-validate "$share/applications/bg.tarvel.Tarvel.desktop" \
     || fail "desktop-file-validate"
-  metainfo=$share/metainfo/bg.tarvel.Tarvel.metainfo.xml
-  ! grep -q '<url' "$metainfo" || fail "the metadata give a web address"
   report=$(appstreamcli validate --no-net "$metainfo") || fail "appstreamcli: $report"
   echo "$report"
   ! grep -Eq '^[EW]: ' <<<"$report" || fail "appstreamcli reports errors or warnings"
