@@ -101,7 +101,7 @@ TEST(Batch, EachRowItsResultOrTheWindowsMessage)
     EXPECT_EQ(row("unknown section").at("error"),
               "Section 'HEB 999' is not in the catalogue " + kCatalogue);
     EXPECT_EQ(row("J and section").at("error"), "give either jc or column, not both");
-    EXPECT_EQ(row("bad base").at("error"), "base must be hinged or fixed, not 'pinned'");
+    EXPECT_EQ(row("bad base").at("error"), "base must be hinged, fixed or elastic, not 'pinned'");
     // The standard's value exists for n = -1.5 (the window shows 1.73); the exact one does not.
     EXPECT_EQ(row("negative n").at("mu_text"), "1.73");
     EXPECT_EQ(row("negative n").at("mu_exact"), "");
@@ -135,7 +135,8 @@ TEST(Batch, DecimalCommaWithSemicolonsOrQuotes)
     EXPECT_EQ(ran.rows[0].at("mu_text"), "2,24");
     EXPECT_EQ(ran.rows[0].at("n"), "1,5");
     EXPECT_EQ(ran.out.substr(0, ran.out.find('\n')),
-              "lc;jc;lr2;j2;n;mu;mu_text;mu_exact;difference;error");
+              "lc;jc;lr2;j2;n;mu;mu_text;mu_exact;difference;error;c_top;c_bottom;p;formula;"
+              "warning;verdict;l_ef;l_ef_exact");
 
     // Unquoted under commas, 600,5 splits and would shift every later field: refused.
     ran = run("lc,jc,lr2,j2\n\"600,0\",1000,400,1000\n600,0,1000,400,1000\n", u',');
@@ -157,7 +158,8 @@ TEST(Batch, KeepsTheInputsFormAndTakesItsOwnOutputBack)
                                   "600,1000,400\r\n")
                                   .out;
     EXPECT_EQ(first.substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_NE(first.find("lc,jc,lr2,j2,n,mu,mu_text,mu_exact,difference,error\r\n"),
+    EXPECT_NE(first.find("lc,jc,lr2,j2,n,mu,mu_text,mu_exact,difference,error,c_top,c_bottom,p,"
+                         "formula,warning,verdict,l_ef,l_ef_exact\r\n"),
               std::string::npos);
     const Ran again = run(first);
     EXPECT_EQ(again.out, first); // the old result columns are replaced, not added again

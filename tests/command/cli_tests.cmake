@@ -35,13 +35,13 @@ tarvel_mu_test(frame_comma ${comma} ${data} 0
   "n = 0,733497\nμ по БДС = 2,46\nμ точно = 2,84227\nРазлика = -13,3 %"
   "^$" - ${example})
 tarvel_mu_test(frame_continuous_no_mark ${point} ${data} 0
-  "μ точно = 2\\.44213\nРазлика = 0\\.9 %\n$" "^$" - ${example} --far-end continuous)
+  "μ точно = 2\\.44213\nРазлика = 0\\.9 %\nL_ef по БДС" "^$" - ${example} --far-end continuous)
 tarvel_mu_test(json ${comma} ${data} 0
-  "^\\{\"n\":0\\.73349719101123[56][0-9]*,\"mu\":2\\.4641964696963[0-9]*,\"mu_text\":\"2,46\",\"mu_exact\":2\\.8422742301[34][0-9]*,\"difference\":-0\\.13301[0-9]*,\"base\":\"hinged\",\"far_end\":\"roller\",\"beams\":1\\}\n$"
+  "^\\{\"n\":0\\.73349719101123[56][0-9]*,\"mu\":2\\.4641964696963[0-9]*,\"mu_text\":\"2,46\",\"mu_exact\":2\\.8422742301[34][0-9]*,\"difference\":-0\\.13301[0-9]*,\"base\":\"hinged\",\"far_end\":\"roller\",\"beams\":1,\"frame\":\"sway\",\"storey\":\"single\",\"spans\":1,\"c_top\":2\\.2004915730337[0-9]*,\"c_bottom\":0,\"p\":null,\"formula\":\"sway-single-hinged\",\"warning\":null,\"verdict\":\"unconservative\",\"l_ef\":1478\\.51788181[0-9]*,\"l_ef_exact\":1705\\.364538[0-9]*\\}\n$"
   "^$" - ${example} --json)
 # Both beams and the column on their weak axes (Jy): HEB 200 2003, IPE 80 8.489, IPE 300 603.8.
 tarvel_mu_test(json_weak_axes ${point} ${data} 0
-  "^\\{\"n\":0\\.159200199700449[0-9]*,.*\"base\":\"fixed\",\"far_end\":\"fixed\",\"beams\":2\\}\n$"
+  "^\\{\"n\":0\\.159200199700449[0-9]*,.*\"base\":\"fixed\",\"far_end\":\"fixed\",\"beams\":2,.*\"c_bottom\":null,\"p\":null,\"formula\":\"sway-single-fixed\",.*\\}\n$"
   "^$" - --base fixed --far-end fixed --column "HEB 200" --column-axis y --lc 600
   --left-beam "IPE 80" --left-beam-axis y --lr1 300 --right-beam "IPE 300" --right-beam-axis y
   --lr2 1200 --json)
@@ -78,7 +78,7 @@ tarvel_mu_test(nothing ${point} ${data} 2 "^$" ${usage} -)
 
 # A batch from standard input, separated by semicolons under a decimal comma, with a bad row.
 tarvel_mu_test(csv_batch ${comma} ${data} 1
-  "^frame;base;far_end;lc;column;column_axis;lr2;right_beam;j2;lr1;j1;n;mu;mu_text;mu_exact;difference;error\nA1, end bay;hinged;roller;600;HEB 200;x;1200;IPE 300;;;;0,73349719101123[56][0-9]*;2,46[0-9]*;2,46;2,8422742301[34][0-9]*;-0,133[0-9]*;\nA2 inner;hinged;continuous;600;HEB 200;;1200;IPE 300;;1200;8356;1,46699438202247[0-9]*;2,24[0-9]*;2,24;[0-9,]+;[0-9,]+;\nA3;fixed;;600;HEB 200;y;1200;;abc;;;;;;;;'abc' is not a valid floating point value\nA4;fixed;;600,0;HEB 200;;1200;;603,8;;;0,05[0-9]*;1,78[0-9]*;1,78;1,885[0-9]*;-0,0549[0-9]*;\n$"
+  "^frame;base;far_end;lc;column;column_axis;lr2;right_beam;j2;lr1;j1;n;mu;mu_text;mu_exact;difference;error;c_top;c_bottom;p;formula;warning;verdict;l_ef;l_ef_exact\nA1, end bay;hinged;roller;600;HEB 200;x;1200;IPE 300;;;;0,73349719101123[56][0-9]*;2,46[0-9]*;2,46;2,8422742301[34][0-9]*;-0,133[0-9]*;;2,2004915[0-9]*;0;;sway-single-hinged;;unconservative;1478,5[0-9]*;1705,36[0-9]*\nA2 inner;hinged;continuous;600;HEB 200;;1200;IPE 300;;1200;8356;1,46699438202247[0-9]*;2,24[0-9]*;2,24;[0-9,]+;[0-9,]+;;8,80196[0-9]*;0;;sway-single-hinged;;safe;[0-9,]+;[0-9,]+\nA3;fixed;;600;HEB 200;y;1200;;abc;;;;;;;;'abc' is not a valid floating point value;;;;;;;;\nA4;fixed;;600,0;HEB 200;;1200;;603,8;;;0,05[0-9]*;1,78[0-9]*;1,78;1,885[0-9]*;-0,0549[0-9]*;;0,15900[0-9]*;inf;;sway-single-fixed;;unconservative;1069,3[0-9]*;1131,45[0-9]*\n$"
   "^tarvel-mu: 1 of 4 rows have an error\n$" ${CMAKE_CURRENT_SOURCE_DIR}/frames.csv --csv -)
 tarvel_mu_test(csv_folder ${point} ${data} 1 "^$" "^tarvel-mu: cannot open '\\.': it is a folder\n$"
   - --csv .)

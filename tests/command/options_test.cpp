@@ -24,7 +24,7 @@ TEST(Options, OneBeamFrameWithDefaults)
     const Options &options = *parsed.options;
     EXPECT_EQ(options.mode, Options::Mode::Frame);
     EXPECT_FALSE(options.json);
-    EXPECT_EQ(options.frame.base, stability::Base::Hinged);
+    EXPECT_EQ(options.frame.base, stability::Support::Hinged);
     EXPECT_EQ(options.frame.farEnd, stability::FarEnd::Roller);
     EXPECT_EQ(options.frame.column.j, "1000");
     EXPECT_EQ(options.frame.column.length, "600");
@@ -59,7 +59,7 @@ TEST(Options, TwoBeamsFromTheCatalogueWithEqualsSigns)
                                         "my.xls"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const Options &options = *parsed.options;
-    EXPECT_EQ(options.frame.base, stability::Base::Fixed);
+    EXPECT_EQ(options.frame.base, stability::Support::Fixed);
     EXPECT_EQ(options.frame.farEnd, stability::FarEnd::Continuous);
     EXPECT_EQ(options.frame.column.section, "HEB 200");
     EXPECT_EQ(options.frame.column.axis, Axis::Y);
@@ -120,7 +120,8 @@ TEST(Options, UsageErrors)
         {"bad axis",
          {"--column", "HEB 200", "--column-axis", "z", "--lc", "2", "--j2", "3", "--lr2", "4"},
          "--column-axis must be x or y, not 'z'"},
-        {"bad base", with({"--base", "pinned"}), "--base must be hinged or fixed, not 'pinned'"},
+        {"bad base", with({"--base", "pinned"}),
+         "--base must be hinged, fixed or elastic, not 'pinned'"},
         {"bad far end", with({"--far-end", "free"}),
          "--far-end must be roller, continuous or fixed, not 'free'"},
         {"half a left beam", with({"--lr1", "300"}), "missing --j1 J or --left-beam SECTION"},
