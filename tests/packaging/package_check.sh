@@ -73,6 +73,8 @@ contents)
     ./usr/share/tarvel/data/n2a.bmp
     ./usr/bin/tarvel-mu
     ./usr/share/man/man1/tarvel-mu.1.gz
+    ./usr/bin/tarvel-frame
+    ./usr/share/man/man1/tarvel-frame.1.gz
   )
   actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
   wanted=$(printf '%s\n' "${expected[@]}" | sort)
@@ -104,6 +106,9 @@ run)
   shown=$("$root/usr/bin/tarvel-mu" --version) || fail "tarvel-mu --version failed"
   echo "tarvel-mu --version: $shown"
   [[ $shown == *"$version"* ]] || fail "tarvel-mu --version does not say $version"
+  shown=$("$root/usr/bin/tarvel-frame" --version) || fail "tarvel-frame --version failed"
+  echo "tarvel-frame --version: $shown"
+  [[ $shown == *"$version"* ]] || fail "tarvel-frame --version does not say $version"
   # Started from an empty folder, the launcher takes the installed catalogue; the
   # accessibility check reads it in the column's grid.
   xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
