@@ -74,39 +74,44 @@ std::string plainFrameReport(const FrameReport &report, char16_t decimalSeparato
 
     const std::array<std::string, 7> heading {"Етаж",    "Ос",         "N, kN",  "Ncr, kN",
                                               "μ точно", "μ по норма", "Разлика"};
-    std::vector<std::array<std::string, 7>> rows;
+    struct Row
+    {
+        std::array<std::string, 7> cells;
+        bool low = false; // the code's value is unconservative
+    };
+    std::vector<Row> rows;
     bool unconservative = false;
     for (const ColumnLine &column : report.columns) {
-        std::array<std::string, 7> row;
-        row[0] = std::to_string(column.storey + 1);
-        row[1] = std::to_string(column.line + 1);
-        row[2] = command::localNumber(column.n, decimalSeparator);
-        row[3] = column.exact.defined ? fixed(column.exact.nCr, 1, decimalSeparator) : "—";
-        row[4] = column.exact.defined ? fixed(column.exact.mu, 3, decimalSeparator) : "—";
-        row[5] = column.muCode ? fixed(*column.muCode, 3, decimalSeparator) : "—";
-        row[6] = "—";
+        Row row;
+        row.cells[0] = std::to_string(column.storey + 1);
+        row.cells[1] = std::to_string(column.line + 1);
+        row.cells[2] = command::localNumber(column.n, decimalSeparator);
+        row.cells[3] = column.exact.defined ? fixed(column.exact.nCr, 1, decimalSeparator) : "—";
+        row.cells[4] = column.exact.defined ? fixed(column.exact.mu, 3, decimalSeparator) : "—";
+        row.cells[5] = column.muCode ? fixed(*column.muCode, 3, decimalSeparator) : "—";
+        row.cells[6] = "—";
         if (const std::optional<double> difference = codeDifference(column)) {
-            const bool low = *difference < -stability::kUnconservativeShortfall;
-            unconservative = unconservative || low;
-            row[6] = fixed(*difference * 100, 1, decimalSeparator) + " %" + (low ? " !" : "  ");
+            row.low = *difference < -stability::kUnconservativeShortfall;
+            unconservative = unconservative || row.low;
+            row.cells[6] = fixed(*difference * 100, 1, decimalSeparator) + " %";
         }
         rows.push_back(std::move(row));
     }
     std::array<std::size_t, 7> widths {};
     for (std::size_t c = 0; c < widths.size(); ++c) {
         widths[c] = width(heading[c]);
-        for (const auto &row : rows)
-            widths[c] = std::max(widths[c], width(row[c]));
+        for (const Row &row : rows)
+            widths[c] = std::max(widths[c], width(row.cells[c]));
     }
-    const auto line = [&widths](const std::array<std::string, 7> &cells) {
+    const auto line = [&widths](const std::array<std::string, 7> &cells, bool low) {
         std::string text;
         for (std::size_t c = 0; c < cells.size(); ++c)
             text += (c == 0 ? "" : "  ") + padded(cells[c], widths[c]);
-        return text + "\n";
+        return text + (low ? " !" : "") + "\n";
     };
-    out += line(heading);
-    for (const auto &row : rows)
-        out += line(row);
+    out += line(heading, false);
+    for (const Row &row : rows)
+        out += line(row.cells, row.low);
     out += "\nμ точно: от критичния товар на цялата рамка, Ncr = λ·N; за N = 0 не е определено.\n";
     out += "Разлика: (μ по норма − μ точно) / μ точно.\n";
     if (unconservative)

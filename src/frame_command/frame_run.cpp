@@ -3,6 +3,7 @@
 #include "frame_command/frame_file.h"
 #include "frame_command/frame_help.h"
 #include "frame_command/frame_report.h"
+#include "stability/frame_code.h"
 
 #include <cerrno>
 #include <charconv>
@@ -210,12 +211,15 @@ int solveFrameFile(std::string_view bytes, bool json, command::CatalogueSource &
     const stability::FrameSolution &solution = *outcome.solution;
     FrameReport report {.loadFactor = solution.loadFactor, .sway = solution.sway, .columns = {}};
     for (std::size_t s = 0; s < frame.model.storeys.size(); ++s)
-        for (std::size_t l = 0; l < frame.model.lines(); ++l)
-            report.columns.push_back({.storey = s,
-                                      .line = l,
-                                      .n = frame.model.storeys[s].columns[l].n,
-                                      .exact = solution.columns[s][l],
-                                      .muCode = std::nullopt});
+        for (std::size_t l = 0; l < frame.model.lines(); ++l) {
+            const stability::CodeMu code = stability::frameCodeMu(frame.model, s, l);
+            report.columns.push_back(
+                {.storey = s,
+                 .line = l,
+                 .n = frame.model.storeys[s].columns[l].n,
+                 .exact = solution.columns[s][l],
+                 .muCode = code.defined ? std::optional(code.mu) : std::nullopt});
+        }
     out << (json ? jsonFrameReport(report) : plainFrameReport(report, decimalSeparator));
     return command::Success;
 }

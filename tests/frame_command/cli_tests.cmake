@@ -23,7 +23,8 @@ tarvel_frame_test(help ${point} 0 "^Usage:.*FRAME.json.*Exit status:" "^$" --hel
 # A symmetric portal of HEB 200 columns (500 cm, N = 500 kN) and an IPE 300 beam of 1000 cm:
 # v·tan v = 6n (hinged feet) and v·cot v = −6n (fixed), n = 0.733497; 30-digit roots computed
 # apart: hinged λ = 1.583589, μ = 2.442127, N_cr = 791.79; fixed λ = 6.502876, μ = 1.205138,
-# N_cr = 3251.44.
+# N_cr = 3251.44. The code's single-storey formula 2·√(1 + 0.38/n) gives 2.4641965 on hinged feet,
+# 0.904 % above.
 tarvel_frame_test(portal_point ${point} 0
   "^Критичен коефициент на натоварване λ = 1\\.58359\nФорма на загубата на устойчивост: с преместване на етажите\n.*\n   1   1    500    791\\.8    2\\.442 .*\n   1   2    500    791\\.8    2\\.442 "
   "^$" ${frames}/portal_hinged.json)
@@ -31,7 +32,7 @@ tarvel_frame_test(portal_comma ${comma} 0
   "λ = 6,50288\n.*\n   1   1    500   3251,4    1,205 "
   "^$" ${frames}/portal_fixed.json)
 tarvel_frame_test(portal_json ${comma} 0
-  "^\\{\"load_factor\":1\\.583589423[0-9]*,\"mode\":\"sway\",\"columns\":\\[\\{\"storey\":1,\"line\":1,\"N\":500,\"N_cr\":791\\.7947117[0-9]*,\"mu\":2\\.442126788[0-9]*,\"mu_code\":[^,]+,\"difference\":[^}]+\\},\\{\"storey\":1,\"line\":2,[^]]+\\]\\}\n$"
+  "^\\{\"load_factor\":1\\.583589423[0-9]*,\"mode\":\"sway\",\"columns\":\\[\\{\"storey\":1,\"line\":1,\"N\":500,\"N_cr\":791\\.7947117[0-9]*,\"mu\":2\\.442126788[0-9]*,\"mu_code\":2\\.4641964696[0-9]*,\"difference\":0\\.00903707[0-9]*\\},\\{\"storey\":1,\"line\":2,[^]]+\\]\\}\n$"
   "^$" ${frames}/portal_hinged.json --json)
 tarvel_frame_test(catalogue_option ${point} 0 "λ = 1\\.58359" "^$"
   --catalogue=${PROJECT_SOURCE_DIR}/data/database.xls ${frames}/portal_hinged.json)

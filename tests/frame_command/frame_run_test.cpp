@@ -67,6 +67,11 @@ TEST(FrameRun, SymmetricPortalByCatalogueSections)
         EXPECT_EQ(column.value(QLatin1StringView("N")).toDouble(), 500);
         EXPECT_NEAR(column.value(QLatin1StringView("N_cr")).toDouble(), 791.794711735867917, 1e-6);
         EXPECT_NEAR(column.value(QLatin1StringView("mu")).toDouble(), 2.44212678877232446750, 1e-9);
+        // The code's single-storey formula, 2·√(1 + 0.38/n) on hinged feet, and its difference.
+        EXPECT_NEAR(column.value(QLatin1StringView("mu_code")).toDouble(), 2.46419646969631108,
+                    1e-12);
+        EXPECT_NEAR(column.value(QLatin1StringView("difference")).toDouble(), 0.00903707417053527,
+                    1e-9);
     }
     // The same frame with the catalogue's numbers typed in gives the same report.
     EXPECT_EQ(run(portal(R"({"J": 5696, "N": 500})", R"({"J": 8356})", "hinged"), true).out,
