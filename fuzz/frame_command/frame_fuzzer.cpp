@@ -28,13 +28,12 @@ void require(bool condition, const char *promise)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     // One catalogue for the whole run: it is read once, as a command reads it once.
-    static tarvel::command::CatalogueSource catalogue(std::string(TARVEL_FUZZ_CATALOGUE), {},
-                                                      u'.');
+    static tarvel::command::CatalogueSource catalogue(std::string(TARVEL_FUZZ_CATALOGUE), {}, u'.');
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     for (const bool json : {false, true}) {
         std::ostringstream out, err;
-        const int status = tarvel::frame_command::solveFrameFile(bytes, json, catalogue, u',',
-                                                                 out, err);
+        const int status
+            = tarvel::frame_command::solveFrameFile(bytes, json, catalogue, u',', out, err);
         require(status == 0 || status == 1, "exit status 0 or 1");
         require((status == 0) == err.str().empty(), "a message exactly when it fails");
         require((status == 0) != out.str().empty(), "a report exactly when it succeeds");
