@@ -29,10 +29,12 @@ public:
         const std::size_t storeys = model.storeys.size(), lines = model.lines();
         // Each floor's sideways movement; a braced storey's top moves with its foot, the ground
         // not at all.
-        std::vector<int> floorSway(storeys + 1, -1);
+        std::vector<int> &floorSway = m_floorSway;
+        floorSway.assign(storeys + 1, -1);
         for (std::size_t s = 0; s < storeys; ++s)
             floorSway[s + 1] = model.storeys[s].braced ? floorSway[s] : newUnknown();
-        std::vector<std::vector<int>> rotation(storeys + 1, std::vector<int>(lines, -1));
+        std::vector<std::vector<int>> &rotation = m_rotation;
+        rotation.assign(storeys + 1, std::vector<int>(lines, -1));
         for (std::size_t level = 0; level <= storeys; ++level)
             for (std::size_t l = 0; l < lines; ++l)
                 if (level > 0 || model.bases[l].kind != FrameBase::Kind::Fixed)
@@ -97,6 +99,62 @@ public:
         return 0.5 * (lo + hi);
     }
 
+    // The buckling mode of the lowest load λ1 at the joints: inverse iteration with the shift
+    // just below λ1, (K − σ·K_G)·x' = K_G·x, by Gaussian elimination on the positive definite
+    // shifted matrix. rotations[level][line] (0 where clamped) and the floors' sideways
+    // displacements.
+    struct JointMode
+    {
+        std::vector<std::vector<double>> rotations;
+        std::vector<double> floors;
+    };
+    JointMode mode(double lowestLoad) const
+    {
+        const double shift = lowestLoad * (1 - 1e-7);
+        std::vector<double> a(m_size * m_size);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = m_k[i] - shift * m_g[i];
+        // Factorise once (no pivoting: the matrix is positive definite), then solve repeatedly.
+        for (std::size_t j = 0; j < m_size; ++j)
+            for (std::size_t i = j + 1; i < m_size; ++i) {
+                const double l = a[i * m_size + j] / a[j * m_size + j];
+                a[i * m_size + j] = l;
+                for (std::size_t k = j + 1; k < m_size; ++k)
+                    a[i * m_size + k] -= l * a[j * m_size + k];
+            }
+        std::vector<double> x(m_size, 1.0);
+        for (std::size_t i = 0; i < m_size; ++i)
+            x[i] += 0.3 * std::cos(double(i));
+        for (int step = 0; step < 6; ++step) {
+            std::vector<double> b(m_size, 0.0);
+            for (std::size_t i = 0; i < m_size; ++i)
+                for (std::size_t k = 0; k < m_size; ++k)
+                    b[i] += m_g[i * m_size + k] * x[k];
+            for (std::size_t i = 0; i < m_size; ++i)
+                for (std::size_t k = 0; k < i; ++k)
+                    b[i] -= a[i * m_size + k] * b[k];
+            for (std::size_t i = m_size; i-- > 0;) {
+                for (std::size_t k = i + 1; k < m_size; ++k)
+                    b[i] -= a[i * m_size + k] * b[k];
+                b[i] /= a[i * m_size + i];
+            }
+            const double largest = *std::max_element(
+                b.begin(), b.end(), [](double p, double q) { return std::fabs(p) < std::fabs(q); });
+            for (std::size_t i = 0; i < m_size; ++i)
+                x[i] = b[i] / largest;
+        }
+        JointMode out;
+        const auto at = [&x](int index) { return index >= 0 ? x[std::size_t(index)] : 0.0; };
+        for (const std::vector<int> &level : m_rotation) {
+            out.rotations.emplace_back();
+            for (const int index : level)
+                out.rotations.back().push_back(at(index));
+        }
+        for (const int index : m_floorSway)
+            out.floors.push_back(at(index));
+        return out;
+    }
+
 private:
     struct Element
     {
@@ -145,6 +203,8 @@ private:
             }
     }
 
+    std::vector<int> m_floorSway; // [level], -1 on the ground
+    std::vector<std::vector<int>> m_rotation; // [level][line], -1 where clamped
     int m_unknowns = 0;
     std::size_t m_size = 0;
     std::vector<Element> m_elements;
@@ -269,6 +329,44 @@ TEST(FrameAgainstElements, CountMatchesTheElementCount)
         EXPECT_EQ(bucklingLoadsBelow(frame.model, 0.999 * loads[0]), std::optional<int>(0));
     }
     EXPECT_TRUE(pastAPole) << "no λ tested lies past a clamped column's buckling load";
+}
+
+// The mode at the joints agrees with the element model's, scaled alike: every joint rotation and
+// every storey's drift angle (δ/h, from the floors' displacements).
+TEST(FrameAgainstElements, ModeAgreesAtTheJoints)
+{
+    for (const NamedFrame &frame : irregularFrames()) {
+        SCOPED_TRACE(frame.name);
+        const FrameOutcome outcome = solveFrame(frame.model);
+        ASSERT_TRUE(outcome.solution) << outcome.problem.message;
+        const FrameSolution &solution = *outcome.solution;
+        const ElementFrame elements(frame.model, 24);
+        const ElementFrame::JointMode reference = elements.mode(solution.loadFactor);
+        std::vector<double> ours, theirs;
+        for (std::size_t level = 0; level < solution.rotations.size(); ++level)
+            for (std::size_t l = 0; l < frame.model.lines(); ++l) {
+                ours.push_back(solution.rotations[level][l]);
+                theirs.push_back(reference.rotations[level][l]);
+            }
+        for (std::size_t s = 0; s < frame.model.storeys.size(); ++s) {
+            ours.push_back(solution.sways[s]);
+            theirs.push_back((reference.floors[s + 1] - reference.floors[s])
+                             / frame.model.storeys[s].height);
+        }
+        // Both scaled so that the component that is largest in ours is 1.
+        const std::size_t largest = std::size_t(
+            std::max_element(ours.begin(), ours.end(),
+                             [](double p, double q) { return std::fabs(p) < std::fabs(q); })
+            - ours.begin());
+        EXPECT_EQ(ours[largest], 1);
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            EXPECT_NEAR(ours[i], theirs[i] / theirs[largest], 1e-5) << "component " << i;
+        // Sway exactly when some storey drifts.
+        bool drifts = false;
+        for (std::size_t s = 0; s < frame.model.storeys.size(); ++s)
+            drifts = drifts || std::fabs(solution.sways[s]) > 1e-3;
+        EXPECT_EQ(solution.sway, drifts);
+    }
 }
 
 } // namespace
