@@ -80,7 +80,7 @@ std::string plainFrameReport(const FrameReport &report, char16_t decimalSeparato
         bool low = false; // the code's value is unconservative
     };
     std::vector<Row> rows;
-    bool unconservative = false;
+    bool unconservative = false, outOfRange = false;
     for (const ColumnLine &column : report.columns) {
         Row row;
         row.cells[0] = std::to_string(column.storey + 1);
@@ -88,7 +88,10 @@ std::string plainFrameReport(const FrameReport &report, char16_t decimalSeparato
         row.cells[2] = command::localNumber(column.n, decimalSeparator);
         row.cells[3] = column.exact.defined ? fixed(column.exact.nCr, 1, decimalSeparator) : "—";
         row.cells[4] = column.exact.defined ? fixed(column.exact.mu, 3, decimalSeparator) : "—";
-        row.cells[5] = column.muCode ? fixed(*column.muCode, 3, decimalSeparator) : "—";
+        row.cells[5] = column.muCode
+            ? fixed(*column.muCode, 3, decimalSeparator) + (column.codeOutOfRange ? "*" : "")
+            : "—";
+        outOfRange = outOfRange || (column.muCode && column.codeOutOfRange);
         row.cells[6] = "—";
         if (const std::optional<double> difference = codeDifference(column)) {
             row.low = *difference < -stability::kUnconservativeShortfall;
@@ -114,6 +117,8 @@ std::string plainFrameReport(const FrameReport &report, char16_t decimalSeparato
         out += line(row.cells, row.low);
     out += "\nμ точно: от критичния товар на цялата рамка, Ncr = λ·N; за N = 0 не е определено.\n";
     out += "Разлика: (μ по норма − μ точно) / μ точно.\n";
+    if (outOfRange)
+        out += "* формулата на нормата е използвана извън обхвата, за който е дадена\n";
     if (unconservative)
         out += "! стойността по нормата е с повече от 2 % по-малка от точната — на страната на "
                "несигурността\n";

@@ -19,6 +19,7 @@ struct ColumnLine
     double n = 0; // kN
     stability::FrameColumnResult exact;
     std::optional<double> muCode; // the code's μ, when its formulas give one
+    bool codeOutOfRange = false; // the formula was used outside the range it is given for
 };
 
 struct FrameReport

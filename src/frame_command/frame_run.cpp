@@ -108,6 +108,19 @@ std::optional<std::string> readFile(const std::string &name, std::string &error)
     return bytes;
 }
 
+// Why the catalogue cannot be had, in Bulgarian where the reason is known here; the reader's
+// own message about a damaged workbook is added as it is.
+std::string catalogueProblem(const std::string &fileName, const std::string &readerMessage)
+{
+    if (fileName.empty())
+        return "няма каталог: в текущата папка няма database.xls, няма и инсталиран; посочете го "
+               "с --catalogue FILE";
+    std::error_code ignored;
+    if (!std::filesystem::exists(fileName, ignored))
+        return "каталогът '" + fileName + "' не съществува";
+    return "каталогът '" + fileName + "' не може да се прочете: " + readerMessage;
+}
+
 // The catalogue's J of every member given by section. False with the message, naming the member,
 // when the catalogue cannot be had or does not hold the section.
 bool lookUpSections(FrameFile &frame, command::CatalogueSource &source, std::string &error)
@@ -118,7 +131,7 @@ bool lookUpSections(FrameFile &frame, command::CatalogueSource &source, std::str
         std::string why;
         const command::Catalogue *catalogue = source.get(why);
         if (!catalogue) {
-            error = member.path + ".section: каталогът не може да се прочете: " + why;
+            error = member.path + ".section: " + catalogueProblem(source.fileName(), why);
             return false;
         }
         const std::optional<std::string> text = catalogue->jText(*member.section, member.axis);
@@ -218,7 +231,8 @@ int solveFrameFile(std::string_view bytes, bool json, command::CatalogueSource &
                  .line = l,
                  .n = frame.model.storeys[s].columns[l].n,
                  .exact = solution.columns[s][l],
-                 .muCode = code.defined ? std::optional(code.mu) : std::nullopt});
+                 .muCode = code.defined ? std::optional(code.mu) : std::nullopt,
+                 .codeOutOfRange = code.warnings != 0});
         }
     out << (json ? jsonFrameReport(report) : plainFrameReport(report, decimalSeparator));
     return command::Success;

@@ -102,6 +102,32 @@ TEST(FrameRun, PlainReportUsesTheSeparatorAndMarksUnloadedColumns)
         << json.out;
 }
 
+// Beams a hundredth as stiff as the columns: n = 0.01, below the 0.03 that the code's multi-storey
+// formula is given for. Its value is shown, marked, with the note.
+TEST(FrameRun, MarksCodeValuesOutsideTheFormulasRange)
+{
+    const Outcome result = run(R"({"bays": [500], "base": "fixed", "storeys": [
+        {"height": 500, "columns": [{"J": 1000, "N": 100}, {"J": 1000, "N": 100}],
+         "beams": [{"J": 10}]},
+        {"height": 500, "columns": [{"J": 1000, "N": 100}, {"J": 1000, "N": 100}],
+         "beams": [{"J": 10}]}]})",
+                               false);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("*  "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n* формулата на нормата е използвана извън обхвата"),
+              std::string::npos)
+        << result.out;
+    // Stiff beams keep the same frame inside the range: no mark, no note.
+    const Outcome stiff = run(R"({"bays": [500], "base": "fixed", "storeys": [
+        {"height": 500, "columns": [{"J": 1000, "N": 100}, {"J": 1000, "N": 100}],
+         "beams": [{"J": 1000}]},
+        {"height": 500, "columns": [{"J": 1000, "N": 100}, {"J": 1000, "N": 100}],
+         "beams": [{"J": 1000}]}]})",
+                              false);
+    ASSERT_EQ(stiff.status, 0) << stiff.err;
+    EXPECT_EQ(stiff.out.find('*'), std::string::npos) << stiff.out;
+}
+
 TEST(FrameRun, NamesThePlaceOfWhatCannotBeSolved)
 {
     struct Row
@@ -118,7 +144,13 @@ TEST(FrameRun, NamesThePlaceOfWhatCannotBeSolved)
              + kCatalogue + " (най-близки: HEB 200"},
         {"NoCatalogue", portal(R"({"J": 5696, "N": 500})", R"({"section": "IPE 300"})", "fixed"),
          "/nonexistent/database.xls",
-         "tarvel-frame: storeys[0].beams[0].section: каталогът не може да се прочете: "},
+         "tarvel-frame: storeys[0].beams[0].section: каталогът '/nonexistent/database.xls' не "
+         "съществува\n"},
+        {"DamagedCatalogue",
+         portal(R"({"J": 5696, "N": 500})", R"({"section": "IPE 300"})", "fixed"),
+         std::string(TARVEL_DATA_DIR) + "/catalogue.csv",
+         "tarvel-frame: storeys[0].beams[0].section: каталогът '" + std::string(TARVEL_DATA_DIR)
+             + "/catalogue.csv' не може да се прочете: "},
         {"NoLoad", portal(R"({"J": 5696, "N": 0})", R"({"J": 8356})", "fixed"), kCatalogue,
          "tarvel-frame: Никоя колона не е натоварена"},
         {"Mechanism",
