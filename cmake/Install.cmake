@@ -2,12 +2,13 @@
 # (cmake/Package.cmake) holds the same under /usr:
 #   bin/tarvel                                  launcher: starts the program in its working folder
 #   bin/tarvel-mu                               the command line: mu of a frame or a CSV batch
+#   bin/tarvel-frame                            the command line: exact buckling of a whole frame
 #   libexec/tarvel/tarvel                       the program itself
 #   share/tarvel/data/                          database.xls and the scheme pictures n*.bmp
 #   share/applications/bg.tarvel.Tarvel.desktop the menu entry
 #   share/icons/hicolor/.../tarvel.*            the icon, 16/32/48 pixels and scalable
 #   share/metainfo/bg.tarvel.Tarvel.metainfo.xml the description for software centres
-#   share/man/man1/tarvel.1.gz, tarvel-mu.1.gz  the manual pages
+#   share/man/man1/tarvel.1.gz, tarvel-mu.1.gz, tarvel-frame.1.gz  the manual pages
 #   share/doc/tarvel/copyright, changelog.gz    the licence and the release history
 # The program reads its files from the working folder, hence the launcher. Elsewhere than on a
 # Unix-like system the data files go beside the program, whose folder is then the one to start in.
@@ -36,6 +37,9 @@ install(TARGETS tarvel_mu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 file(RELATIVE_PATH TARVEL_MU_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${TARVEL_INSTALL_DATA_DIR})
 target_compile_definitions(tarvel_mu PRIVATE TARVEL_MU_DATA_DIR="${TARVEL_MU_TO_DATA}")
+# tarvel-frame likewise, beside it.
+install(TARGETS tarvel_frame RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+target_compile_definitions(tarvel_frame PRIVATE TARVEL_FRAME_DATA_DIR="${TARVEL_MU_TO_DATA}")
 
 # Whatever of the catalogue and the scheme pictures the data folder holds.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/

@@ -4,12 +4,14 @@
 The floors, bottom to top:
   ground    calculation, sections, stability   plain C++: no Qt Widgets, no higher folder
   platform  platform                            the Qt stand-ins every window uses
-  windows   main, about, koef, check, command   one window or command each
+  windows   main, about, koef, check, command,  one window or command each
+            frame_command
   app       app                                 the entry point and the creation of the windows
 
 A folder may include its own headers and those of any lower floor. It fails when a lower floor
 includes a higher one, when a window folder includes a sibling, when a ground folder includes
 Qt Widgets, when a folder is not on the map, or when includes between folders form a cycle.
+A window folder may include a sibling only where WINDOW_MAY_INCLUDE says so.
 
 Usage: check-includes.py [SRC_DIR]   (default: the src/ beside this script's folder)
 """
@@ -28,6 +30,7 @@ FLOORS = {
     "koef": 2,
     "check": 2,
     "command": 2,
+    "frame_command": 2,
     "app": 3,
 }
 GROUND = 0
@@ -39,6 +42,11 @@ GROUND_MAY_INCLUDE = {
     "calculation": set(),
     "sections": set(),
     "stability": {"calculation"},
+}
+
+# tarvel-frame stands on tarvel-mu's library: the catalogue look-up and the writing of numbers.
+WINDOW_MAY_INCLUDE = {
+    "frame_command": {"command"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -78,7 +86,7 @@ def check(src):
             if there > here:
                 problems.append(f"{where}:{number}: {folder} (floor {here}) includes the higher "
                                 f"{target} (floor {there}): \"{header}\"")
-            elif there == here == WINDOWS:
+            elif there == here == WINDOWS and target not in WINDOW_MAY_INCLUDE.get(folder, ()):
                 problems.append(f"{where}:{number}: window folder {folder} includes its sibling "
                                 f"{target}: \"{header}\"")
             elif there == here == GROUND and target not in GROUND_MAY_INCLUDE[folder]:

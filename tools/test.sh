@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the release build, the format check,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and short fuzz runs of the
-# workbook reader and of tarvel-mu's command line and batches.
+# workbook reader, of tarvel-mu's command line and batches, and of tarvel-frame's frame file.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,3 +25,4 @@ ctest --preset asan-ubsan -j "$jobs"
 echo "== short fuzz runs"
 fuzz/reader/ci.sh
 fuzz/command/run.sh 30
+fuzz/frame_command/run.sh 30

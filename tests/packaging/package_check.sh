@@ -127,6 +127,9 @@ run)
   shown=$("$root/usr/bin/tarvel-mu" --version) || fail "tarvel-mu --version failed"
   echo "tarvel-mu --version: $shown"
   [[ $shown == *"$version"* ]] || fail "tarvel-mu --version does not say $version"
+  shown=$("$root/usr/bin/tarvel-frame" --version) || fail "tarvel-frame --version failed"
+  echo "tarvel-frame --version: $shown"
+  [[ $shown == *"$version"* ]] || fail "tarvel-frame --version does not say $version"
   # Started from an empty folder, the launcher takes the installed catalogue; the
   # accessibility check reads it in the column's grid.
   xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \

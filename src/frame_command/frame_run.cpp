@@ -1,0 +1,278 @@
+#include "frame_command/frame_run.h"
+
+#include "frame_command/frame_file.h"
+#include "frame_command/frame_help.h"
+#include "frame_command/frame_report.h"
+#include "stability/frame_code.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tarvel::frame_command {
+
+namespace {
+
+constexpr std::string_view kPrefix = "tarvel-frame: ";
+// A frame of 100 × 100 members written out at length is well under a megabyte; a file past this
+// is no frame (or a device without end), and is refused before it is parsed.
+constexpr std::size_t kLargestFile = std::size_t {16} << 20;
+constexpr std::size_t kSuggestions = 3;
+
+struct Options
+{
+    enum class Mode { Help, Version, Solve } mode = Mode::Solve;
+    std::string file;
+    bool json = false;
+    std::optional<std::string> catalogue;
+};
+
+struct ParsedOptions
+{
+    std::optional<Options> options;
+    std::string error;
+};
+
+ParsedOptions parseOptions(std::span<const std::string_view> arguments)
+{
+    Options options;
+    bool haveFile = false, endOfOptions = false;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string_view word = arguments[k];
+        if (!endOfOptions && word.size() > 1 && word.front() == '-') {
+            if (word == "--") {
+                endOfOptions = true;
+            } else if (word == "--help" || word == "-h") {
+                options.mode = Options::Mode::Help;
+                return {options, {}};
+            } else if (word == "--version") {
+                options.mode = Options::Mode::Version;
+                return {options, {}};
+            } else if (word == "--json") {
+                options.json = true;
+            } else if (word == "--catalogue") {
+                if (k + 1 == arguments.size())
+                    return {std::nullopt, "--catalogue иска име на файл"};
+                options.catalogue = std::string(arguments[++k]);
+            } else if (word.starts_with("--catalogue=")) {
+                options.catalogue = std::string(word.substr(12));
+            } else {
+                return {std::nullopt, "непозната опция '" + std::string(word) + "'"};
+            }
+            continue;
+        }
+        if (haveFile)
+            return {std::nullopt, "само един файл на рамка; '" + std::string(word) + "' е втори"};
+        options.file = std::string(word);
+        haveFile = true;
+    }
+    if (!haveFile)
+        return {std::nullopt, "не е даден файл на рамка"};
+    return {options, {}};
+}
+
+// The whole file, or nothing with the message why.
+std::optional<std::string> readFile(const std::string &name, std::string &error)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory(name, ignored)) {
+        error = "'" + name + "' е папка, а не файл";
+        return std::nullopt;
+    }
+    std::ifstream in(name, std::ios::binary);
+    if (!in) {
+        error = "'" + name + "' не може да се отвори: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::vector<char> chunk(64 * 1024);
+    while (bytes.size() <= kLargestFile
+           && in.read(chunk.data(), std::streamsize(chunk.size())).gcount() > 0)
+        bytes.append(chunk.data(), std::size_t(in.gcount()));
+    if (bytes.size() > kLargestFile) {
+        error = "'" + name + "' е по-голям от " + std::to_string(kLargestFile >> 20)
+            + " MB: това не е файл на рамка";
+        return std::nullopt;
+    }
+    if (in.bad()) {
+        error = "'" + name + "' не може да се прочете";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Why the catalogue cannot be had, in Bulgarian where the reason is known here; the reader's
+// own message about a damaged workbook is added as it is.
+std::string catalogueProblem(const std::string &fileName, const std::string &readerMessage)
+{
+    if (fileName.empty())
+        return "няма каталог: в текущата папка няма database.xls, няма и инсталиран; посочете го "
+               "с --catalogue FILE";
+    std::error_code ignored;
+    if (!std::filesystem::exists(fileName, ignored))
+        return "каталогът '" + fileName + "' не съществува";
+    return "каталогът '" + fileName + "' не може да се прочете: " + readerMessage;
+}
+
+// The catalogue's J of every member given by section. False with the message, naming the member,
+// when the catalogue cannot be had or does not hold the section.
+bool lookUpSections(FrameFile &frame, command::CatalogueSource &source, std::string &error)
+{
+    const auto lookUp = [&](const MemberSource &member, double &j) {
+        if (!member.section)
+            return true;
+        std::string why;
+        const command::Catalogue *catalogue = source.get(why);
+        if (!catalogue) {
+            error = member.path + ".section: " + catalogueProblem(source.fileName(), why);
+            return false;
+        }
+        const std::optional<std::string> text = catalogue->jText(*member.section, member.axis);
+        if (!text) {
+            error = member.path + ".section: сечението „" + *member.section
+                + "“ го няма в каталога " + source.fileName();
+            const std::vector<std::string> nearest
+                = catalogue->nearest(*member.section, kSuggestions);
+            for (std::size_t k = 0; k < nearest.size(); ++k)
+                error += (k == 0 ? " (най-близки: " : ", ") + nearest[k];
+            if (!nearest.empty())
+                error += ")";
+            return false;
+        }
+        // The catalogue was read with a point for its decimals.
+        const char *end = text->data() + text->size();
+        const auto [stop, status] = std::from_chars(text->data(), end, j);
+        if (status != std::errc() || stop != end || !(j > 0) || !std::isfinite(j)) {
+            error = member.path + ".section: каталогът дава за „" + *member.section + "“ J = „"
+                + *text + "“, а това не е положително число";
+            return false;
+        }
+        return true;
+    };
+    for (std::size_t s = 0; s < frame.model.storeys.size(); ++s) {
+        stability::FrameStorey &storey = frame.model.storeys[s];
+        for (std::size_t l = 0; l < storey.columns.size(); ++l)
+            if (!lookUp(frame.columns[s][l], storey.columns[l].j))
+                return false;
+        for (std::size_t b = 0; b < storey.beams.size(); ++b)
+            if (!lookUp(frame.beams[s][b], storey.beams[b].j))
+                return false;
+    }
+    return true;
+}
+
+// The place in the file that a problem of the model is about.
+std::string placeOf(const stability::FrameProblem &problem, const FrameFile &frame)
+{
+    using Item = stability::FrameProblem::Item;
+    const auto s = std::size_t(problem.storey), i = std::size_t(problem.index);
+    const auto storey = "storeys[" + std::to_string(s) + "]";
+    switch (problem.item) {
+    case Item::Bay:
+        return "bays[" + std::to_string(i) + "]";
+    case Item::Base:
+        return frame.baseIsArray && problem.index >= 0 ? "base[" + std::to_string(i) + "]" : "base";
+    case Item::Height:
+        return storey + ".height";
+    case Item::ColumnJ:
+    case Item::ColumnN:
+        if (problem.storey < 0 || problem.index < 0)
+            break;
+        return frame.columns[s][i].path
+            + (problem.item == Item::ColumnN     ? ".N"
+                   : frame.columns[s][i].section ? ".section"
+                                                 : ".J");
+    case Item::BeamJ:
+        if (problem.storey < 0 || problem.index < 0)
+            break;
+        return frame.beams[s][i].path + (frame.beams[s][i].section ? ".section" : ".J");
+    case Item::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+int solveFrameFile(std::string_view bytes, bool json, command::CatalogueSource &catalogue,
+                   char16_t decimalSeparator, std::ostream &out, std::ostream &err)
+{
+    ReadFrame read = readFrame(bytes);
+    if (!read.frame) {
+        err << kPrefix << read.error << "\n";
+        return command::FrameError;
+    }
+    FrameFile &frame = *read.frame;
+    std::string error;
+    if (!lookUpSections(frame, catalogue, error)) {
+        err << kPrefix << error << "\n";
+        return command::FrameError;
+    }
+    const stability::FrameOutcome outcome = stability::solveFrame(frame.model);
+    if (!outcome.solution) {
+        const std::string place = placeOf(outcome.problem, frame);
+        err << kPrefix << (place.empty() ? "" : place + ": ") << outcome.problem.message << "\n";
+        return command::FrameError;
+    }
+    const stability::FrameSolution &solution = *outcome.solution;
+    FrameReport report {.loadFactor = solution.loadFactor, .sway = solution.sway, .columns = {}};
+    for (std::size_t s = 0; s < frame.model.storeys.size(); ++s)
+        for (std::size_t l = 0; l < frame.model.lines(); ++l) {
+            const stability::CodeMu code = stability::frameCodeMu(frame.model, s, l);
+            report.columns.push_back(
+                {.storey = s,
+                 .line = l,
+                 .n = frame.model.storeys[s].columns[l].n,
+                 .exact = solution.columns[s][l],
+                 .muCode = code.defined ? std::optional(code.mu) : std::nullopt,
+                 .codeOutOfRange = code.warnings != 0});
+        }
+    out << (json ? jsonFrameReport(report) : plainFrameReport(report, decimalSeparator));
+    return command::Success;
+}
+
+int runFrameCommand(std::span<const std::string_view> arguments,
+                    const command::Environment &environment, std::ostream &out, std::ostream &err)
+{
+    const ParsedOptions parsed = parseOptions(arguments);
+    if (!parsed.options) {
+        err << kPrefix << parsed.error << "\nВижте 'tarvel-frame --help'.\n";
+        return command::UsageError;
+    }
+    const Options &options = *parsed.options;
+    switch (options.mode) {
+    case Options::Mode::Help:
+        out << kFrameHelpText;
+        return command::Success;
+    case Options::Mode::Version:
+        out << "tarvel-frame " << environment.version << "\n";
+        return command::Success;
+    case Options::Mode::Solve:
+        break;
+    }
+    std::string error;
+    const std::optional<std::string> bytes = readFile(options.file, error);
+    if (!bytes) {
+        err << kPrefix << error << "\n";
+        return command::FrameError;
+    }
+    // The catalogue's texts with a point, which the look-up reads back as numbers.
+    command::CatalogueSource catalogue(options.catalogue, environment.installedCatalogue, u'.');
+    int status
+        = solveFrameFile(*bytes, options.json, catalogue, environment.decimalSeparator, out, err);
+    // A result that never arrived (a full disk, a closed pipe) is no success.
+    if (!out.flush()) {
+        err << kPrefix << "изходът не може да се запише\n";
+        status = command::FrameError;
+    }
+    return status;
+}
+
+} // namespace tarvel::frame_command
