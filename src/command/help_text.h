@@ -44,7 +44,9 @@ frame that sways, on a hinged or fixed base, is computed exactly as the window c
   --storey         for the standard's p and n: single (default), top, intermediate (these two
                    stand on beams at the foot) or bottom (on a base)
   --spans K        the frame's number of spans for the standard's p and n (default 1); a
-                   column with one beam at its top is an edge column and counts as in one span
+                   column with one beam at its top is an edge column and counts as in one span;
+                   an inner column of several spans takes n = k(n1 + n2)/(k + 1), in a
+                   single storey too
   --catalogue      the catalogue workbook; else database.xls in the current folder, else the
                    one installed with the program
   --decimal-separator C

@@ -142,7 +142,9 @@ CodeMu codeMu(const CodeInput &input)
     const double sum = input.topSum;
     switch (input.storey) {
     case Storey::Single:
-        code.n = sum;
+        // One span (or an edge column) is the window's frame and keeps its n; an inner column of
+        // several spans shares its beams with the columns beside it.
+        code.n = sway && k >= 2 ? shared * sum : sum;
         break;
     case Storey::Top:
         code.n = sway ? 2 * shared * sum : sum;

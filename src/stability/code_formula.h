@@ -19,17 +19,18 @@
 //   sway    top           p = k(p1 + p2)/(k + 1)   n = 2k(n1 + n2)/(k + 1)
 //           intermediate  p = k(p1 + p2)/(k + 1)   n = k(n1 + n2)/(k + 1)
 //           bottom        p = 0 hinged, ∞ fixed    n = k(n1 + n2)/(k + 1)
-//           single        (the pair above)          n = n1 + n2
+//           single        (the pair above)          n = n1 + n2 in one span (the window's),
+//                                                     k(n1 + n2)/(k + 1) inside several
 //   braced  top           p = (p1 + p2)/2          n = n1 + n2
 //           intermediate  p = (p1 + p2)/2          n = (n1 + n2)/2
 //           bottom        p = 0 hinged, ∞ fixed    n = (n1 + n2)/2
 //           single        p = 0 hinged, ∞ fixed    n = n1 + n2
-// A single-storey frame's n is the top storey's with k = 1, which is n1 + n2 for one beam and for
-// two alike. An elastic base enters as p = c_b/6 (sway) or c_b/2 (braced), where c_b is its
-// dimensionless restraint; a single-storey sway column on one takes the multi-storey formula.
-// p = ∞ is taken as the formulas' limit. The multi-storey sway formulas state their range,
-// 0.03 ≤ n and 0.03 ≤ p ≤ 50 (p = 0 and p = ∞ being special cases of their own), and cannot
-// give μ below 2 on a hinged foot; outside that they still give their value, with a warning.
+// A one-span single-storey frame's n is the window's, n1 + n2, for one beam and for two alike. An
+// elastic base enters as p = c_b/6 (sway) or c_b/2 (braced), where c_b is its dimensionless
+// restraint; a single-storey sway column on one takes the multi-storey formula. p = ∞ is taken as
+// the formulas' limit. The multi-storey sway formulas state their range, 0.03 ≤ n and 0.03 ≤ p ≤ 50
+// (p = 0 and p = ∞ being special cases of their own), and cannot give μ below 2 on a hinged foot;
+// outside that they still give their value, with a warning.
 
 #include "stability/end_springs.h"
 

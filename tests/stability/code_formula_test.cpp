@@ -135,8 +135,18 @@ constexpr CodeInput Frame(Mode mode, Storey storey, FootForCode foot, int topBea
 INSTANTIATE_TEST_SUITE_P(
     Storeys, StoreyTest,
     testing::Values(
-        StoreyRow {
-            "SwaySingleHinged", Frame(kSway, Single, Hinged), 1.2, {}, 3, "sway-single-hinged"},
+        StoreyRow {"SwaySingleHinged",
+                   Frame(kSway, Single, Hinged, 2, 1),
+                   1.2,
+                   {},
+                   1,
+                   "sway-single-hinged"},
+        StoreyRow {"SwaySingleInnerColumn",
+                   Frame(kSway, Single, Hinged),
+                   0.9,
+                   {},
+                   3,
+                   "sway-single-hinged"},
         StoreyRow {"SwaySingleFixedOneBeam",
                    Frame(kSway, Single, Fixed, 1),
                    1.2,

@@ -92,7 +92,9 @@ TEST(FrameCode, SingleStoreyUsesTheWindowsFormulas)
 {
     FrameModel model = threeStoreys();
     model.storeys.resize(1);
-    const double innerN = (8356.0 / 600 + 5790.0 / 400) / (1100.0 / 500);
+    // Two spans: the inner column shares its beams, n = k(n1 + n2)/(k + 1); the edge column has
+    // the window's n.
+    const double innerN = 2.0 / 3 * (8356.0 / 600 + 5790.0 / 400) / (1100.0 / 500);
     const double edgeN = (8356.0 / 600) / (1000.0 / 500);
     const CodeMu inner = frameCodeMu(model, 0, 1), edge = frameCodeMu(model, 0, 0);
     ASSERT_TRUE(inner.defined && edge.defined);
