@@ -73,7 +73,7 @@ public:
     SheetPainter(QPainter &painter, const SheetContent &content)
         : m_painter(painter)
         , m_content(content)
-        , m_sep(content.separator)
+        , m_sep(content.record.separator)
         , m_family(sheetFamily())
     { }
 
@@ -127,6 +127,15 @@ private:
              u"Дата: "_s + m_content.date.toString(u"dd.MM.yyyy"_s), small, Grey);
         m_y += 18;
         rule(m_y);
+        m_y += 6;
+        const SheetHead &head = m_content.head;
+        headField(QRectF(Margin, m_y, ContentWidth, 18), u"Обект:"_s, head.project);
+        m_y += 20;
+        const double half = ContentWidth / 2;
+        headField(QRectF(Margin, m_y, half - 12, 18), u"Елемент:"_s, head.element);
+        headField(QRectF(Margin + half, m_y, half, 18), u"Изготвил:"_s, head.engineer);
+        m_y += 22;
+        rule(m_y);
         m_y += 14;
         text(QRectF(Margin, m_y, ContentWidth, 26), Qt::AlignLeft | Qt::AlignVCenter,
              u"Коефициент на изчислителната дължина на колона"_s, font(20, true));
@@ -135,6 +144,19 @@ private:
              u"Едноетажна рамка: μ по БДС и проверка с точното решение на устойчивостта"_s,
              font(12), Grey);
         m_y += 20;
+    }
+
+    // A caption in bold and its value after it, cut with an ellipsis where it would not fit.
+    void headField(const QRectF &box, const QString &caption, const QString &value)
+    {
+        const QFont bold = font(11, true);
+        const QFont plain = font(11);
+        const double captionWidth = QFontMetricsF(bold).horizontalAdvance(caption) + 6;
+        text(box, Qt::AlignLeft | Qt::AlignVCenter, caption, bold);
+        const QRectF rest = box.adjusted(captionWidth, 0, 0, 0);
+        text(rest, Qt::AlignLeft | Qt::AlignVCenter,
+             QFontMetricsF(plain).elidedText(value.simplified(), Qt::ElideRight, rest.width()),
+             plain);
     }
 
     void inputs()
@@ -173,22 +195,14 @@ private:
         m_painter.drawLine(QPointF(left, y), QPointF(left + width, y));
         for (const MemberValues &member : record.activeMembers()) {
             cell(0, y, memberName(member.role), font(11));
-            cell(1, y, member.section.isEmpty() ? u"—"_s : member.section, font(11));
+            cell(1, y, sectionText(member), font(11));
             cell(2, y, fieldValueText(member.length, m_sep), font(11));
             cell(3, y, fieldValueText(member.j, m_sep), font(11));
             y += rowHeight;
             m_painter.setPen(QPen(Rule, 0.75));
             m_painter.drawLine(QPointF(left, y), QPointF(left + width, y));
         }
-        y += 6;
-        const auto members = record.activeMembers();
-        const bool typed = std::any_of(members.begin(), members.end(),
-                                       [](const MemberValues &m) { return m.section.isEmpty(); });
-        if (typed) {
-            y += drawParagraph(m_painter, QPointF(left, y), width,
-                               u"„—“: J е въведен ръчно, без сечение от таблицата."_s, font(10));
-        }
-        m_y = std::max(picture.bottom(), y) + 4;
+        m_y = std::max(picture.bottom(), y + 6) + 4;
     }
 
     void schemeLabels(const QRectF &picture)
@@ -214,13 +228,18 @@ private:
         const PressRecord &record = m_content.record;
         const QFont body = font(12);
         m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                             stiffnessRatioLine(record, m_sep), body);
+                             stiffnessRatioLine(record), body);
+        m_y += 4;
+        m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth, standardMuLine(record),
+                             body);
         m_y += 4;
         m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                             standardMuLine(record, m_sep), body);
+                             standardLengthLine(record), body);
         m_y += 6;
         text(QRectF(Margin, m_y, ContentWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
-             u"n = %1     μ = %2"_s.arg(significantText(record.n, 4, m_sep), record.shownMuText),
+             u"n = %1     μ = %2     L_ef = %3"_s.arg(
+                 significantText(record.n, 4, m_sep), record.shownMuText,
+                 effectiveLengthText(record, record.standardMu)),
              font(14, true));
         m_y += 22;
     }
@@ -234,9 +253,13 @@ private:
                              assumptionsText(record, m_content.farEnd), font(11));
         m_y += 6;
         m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                             u"Точно решение: %1."_s.arg(comparisonText(record, check, m_sep)),
-                             font(12));
+                             u"Точно решение: %1."_s.arg(comparisonText(record, check)), font(12));
         m_y += 4;
+        if (check.defined) {
+            m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
+                                 exactLengthLine(record, check), font(12));
+            m_y += 4;
+        }
         const QColor colour = !check.defined ? Qt::black : check.unconservative ? Unsafe : Safe;
         text(QRectF(Margin, m_y, ContentWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
              verdictText(check), font(12, true), colour);

@@ -1,13 +1,14 @@
 #pragma once
 
 // The calculation sheet: one A4 page, drawn as vectors with QPdfWriter, for a calculation
-// report. Title and date, the program, the scheme's picture, the inputs, the standard's formula
-// in symbols and with the numbers put in, n and μ, the exact check with its assumptions and
-// verdict, and the μ–n chart.
+// report. The program and date, the head (project, element, engineer), the title, the scheme's
+// picture, the inputs, the standard's formula in symbols and with the numbers put in, n, μ and
+// the effective length, the exact check with its assumptions and verdict, and the μ–n chart.
+// Every number is written with the press's decimal separator.
 
 #include "check/press_record.h"
+#include "check/sheet_head.h"
 
-#include <QChar>
 #include <QDateTime>
 #include <QString>
 
@@ -21,7 +22,7 @@ struct SheetContent
     stability::FarEnd farEnd = stability::FarEnd::Roller;
     QString program; // name and version, as the main window's caption gives them
     QDateTime date;
-    QChar separator = u'.';
+    SheetHead head;
 };
 
 // Draws the page into the device, which must be open for writing.

@@ -113,6 +113,11 @@ QString memberName(MemberRole role)
     return {};
 }
 
+QString sectionText(const MemberValues &member)
+{
+    return member.section.isEmpty() ? u"въведено ръчно"_s : member.section;
+}
+
 QString standardFormula(stability::Base base, QChar separator)
 {
     return base == stability::Base::Hinged
@@ -120,8 +125,9 @@ QString standardFormula(stability::Base base, QChar separator)
         : withSeparator(u"μ = √((n + 0.56)/(n + 0.14))"_s, separator);
 }
 
-QString stiffnessRatioLine(const PressRecord &record, QChar separator)
+QString stiffnessRatioLine(const PressRecord &record)
 {
+    const QChar separator = record.separator;
     const auto value = [separator](double v) { return fieldValueText(v, separator); };
     const MemberValues &column = record.members[0];
     const MemberValues &left = record.members[1];
@@ -140,8 +146,9 @@ QString stiffnessRatioLine(const PressRecord &record, QChar separator)
     return u"n = %1 = %2 = %3"_s.arg(symbols, numbers, significantText(record.n, 4, separator));
 }
 
-QString standardMuLine(const PressRecord &record, QChar separator)
+QString standardMuLine(const PressRecord &record)
 {
+    const QChar separator = record.separator;
     const QString n = significantText(record.n, 4, separator);
     const QString numbers = record.base == stability::Base::Hinged
         ? withSeparator(u"2·√(1 + 0.38/%1)"_s, separator).arg(n)
@@ -149,6 +156,29 @@ QString standardMuLine(const PressRecord &record, QChar separator)
     return u"%1 = %2 = %3 ≈ %4"_s.arg(standardFormula(record.base, separator), numbers,
                                       decimalsText(record.standardMu, 4, separator),
                                       record.shownMuText);
+}
+
+QString effectiveLengthText(const PressRecord &record, double mu)
+{
+    return decimalsText(mu * record.column().length, 1, record.separator) + u" cm"_s;
+}
+
+QString standardLengthLine(const PressRecord &record)
+{
+    const QChar separator = record.separator;
+    return u"L_ef = μ·Lc = %1·%2 = %3"_s.arg(decimalsText(record.standardMu, 4, separator),
+                                             fieldValueText(record.column().length, separator),
+                                             effectiveLengthText(record, record.standardMu));
+}
+
+QString exactLengthLine(const PressRecord &record, const ExactCheck &check)
+{
+    if (!check.defined)
+        return {};
+    const QChar separator = record.separator;
+    return u"Точно L_ef = μ·Lc = %1·%2 = %3"_s.arg(
+        decimalsText(check.mu, 4, separator), fieldValueText(record.column().length, separator),
+        effectiveLengthText(record, check.mu));
 }
 
 QString differenceText(const ExactCheck &check, QChar separator)
@@ -163,17 +193,19 @@ QString differenceText(const ExactCheck &check, QChar separator)
                          : u"стойността по БДС е с %1 % по-малка"_s.arg(percent);
 }
 
-QString undefinedText(const PressRecord &record, QChar separator)
+QString undefinedText(const PressRecord &record)
 {
     if (!(record.n > 0))
         return u"не съществува при n ≤ 0"_s;
-    return u"не може да се изчисли при n = %1"_s.arg(significantText(record.n, 4, separator));
+    return u"не може да се изчисли при n = %1"_s.arg(
+        significantText(record.n, 4, record.separator));
 }
 
-QString comparisonText(const PressRecord &record, const ExactCheck &check, QChar separator)
+QString comparisonText(const PressRecord &record, const ExactCheck &check)
 {
+    const QChar separator = record.separator;
     if (!check.defined)
-        return undefinedText(record, separator);
+        return undefinedText(record);
     const QString start = u"μ = %1; %2"_s.arg(hundredthsText(check.mu, separator),
                                               differenceText(check, separator));
     const double shortfall = check.shortfallPercent;
@@ -213,31 +245,33 @@ QString assumptionsText(const PressRecord &record, stability::FarEnd farEnd)
                                                         equation, QString::number(alpha));
 }
 
-QString resultToolTip(const PressRecord &record, QChar separator)
+QString resultToolTip(const PressRecord &record)
 {
     const stability::FarEnd drawn = stability::FarEnd::Roller;
-    return u"Точно решение (%1): %2."_s.arg(
-        farEndPhrase(drawn, record.twoBeams),
-        comparisonText(record, exactCheck(record, drawn), separator));
+    return u"Точно решение (%1): %2."_s.arg(farEndPhrase(drawn, record.twoBeams),
+                                            comparisonText(record, exactCheck(record, drawn)));
 }
 
-QString calculationText(const PressRecord &record, stability::FarEnd farEnd, QChar separator)
+QString calculationText(const PressRecord &record, stability::FarEnd farEnd)
 {
+    const QChar separator = record.separator;
+    const ExactCheck check = exactCheck(record, farEnd);
     QStringList lines;
     lines << u"Коефициент на изчислителната дължина на колона (БДС)"_s
           << u"Схема: едноетажна рамка, %1"_s.arg(schemeText(record)) << QString()
           << u"Елемент\tСечение\tL, cm\tJ, cm4"_s;
     for (const MemberValues &member : record.activeMembers()) {
-        lines << u"%1\t%2\t%3\t%4"_s.arg(
-            memberName(member.role), member.section.isEmpty() ? u"—"_s : member.section,
-            fieldValueText(member.length, separator), fieldValueText(member.j, separator));
+        lines << u"%1\t%2\t%3\t%4"_s.arg(memberName(member.role), sectionText(member),
+                                         fieldValueText(member.length, separator),
+                                         fieldValueText(member.j, separator));
     }
-    lines << QString() << stiffnessRatioLine(record, separator) << standardMuLine(record, separator)
-          << QString()
-          << u"Проверка с точното решение (%1): %2."_s.arg(
-                 farEndPhrase(farEnd, record.twoBeams),
-                 comparisonText(record, exactCheck(record, farEnd), separator))
-          << verdictText(exactCheck(record, farEnd));
+    lines << QString() << stiffnessRatioLine(record) << standardMuLine(record)
+          << standardLengthLine(record) << QString()
+          << u"Проверка с точното решение (%1): %2."_s.arg(farEndPhrase(farEnd, record.twoBeams),
+                                                           comparisonText(record, check));
+    if (check.defined)
+        lines << exactLengthLine(record, check);
+    lines << verdictText(check);
     return lines.join(u'\n') + u'\n';
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
-// The window "Проверка на устойчивостта": the last press's scheme, n and the standard's μ, a
-// choice of how the beams' far ends are held, the exact μ for that choice with the difference
-// and a verdict, the μ–n chart, and the calculation sheet and the clipboard text. Modeless and
-// one instance; it follows every successful press while it is open.
+// The window "Проверка на устойчивостта": the last press's scheme, n, the standard's μ and
+// effective length, a choice of how the beams' far ends are held, the exact μ and effective
+// length for that choice with the difference and a verdict, the μ–n chart, the head of the
+// calculation sheet, and the sheet and the clipboard text. Modeless and one instance; it follows
+// every successful press while it is open. A screen reader hears each value with its caption.
 
 #include "check/press_record.h"
+#include "check/sheet_head.h"
 
 #include <QDialog>
 
@@ -13,6 +15,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -48,6 +51,7 @@ public:
 
 private:
     void refresh();
+    SheetHead sheetHead() const;
 
     QString m_program;
     std::optional<PressRecord> m_record;
@@ -57,13 +61,18 @@ private:
     QLabel *m_scheme = nullptr;
     QLabel *m_n = nullptr;
     QLabel *m_standardMu = nullptr;
+    QLabel *m_standardLength = nullptr;
     QRadioButton *m_roller = nullptr;
     QRadioButton *m_continuous = nullptr;
     QRadioButton *m_fixed = nullptr;
     QLabel *m_exactMu = nullptr;
+    QLabel *m_exactLength = nullptr;
     QLabel *m_difference = nullptr;
     QLabel *m_verdict = nullptr;
     ChartView *m_chart = nullptr;
+    QLineEdit *m_project = nullptr;
+    QLineEdit *m_element = nullptr;
+    QLineEdit *m_engineer = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_close = nullptr;

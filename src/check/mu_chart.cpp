@@ -171,6 +171,24 @@ MuChart::MuChart(const ChartInput &input)
     m_muStep = axis.step;
 }
 
+QString MuChart::description() const
+{
+    const QChar sep = m_input.separator;
+    const QString shows = u"μ по БДС и точното μ (%1) в зависимост от n, от %2 до %3."_s.arg(
+        farEndPhrase(m_input.farEnd, m_input.twoBeams), decimalsText(MinN, 2, sep),
+        decimalsText(MaxN, 2, sep));
+    if (!m_input.n)
+        return shows;
+    const QString n = significantText(*m_input.n, 4, sep);
+    if (!std::isfinite(m_standardAtN))
+        return shows + u" n = %1 е извън графиката."_s.arg(n);
+    const QString exact = std::isfinite(m_exactAtN)
+        ? u"точно μ = %1"_s.arg(hundredthsText(m_exactAtN, sep))
+        : u"точното μ не е определено"_s;
+    return shows
+        + u" При n = %1: μ по БДС = %2, %3."_s.arg(n, hundredthsText(m_standardAtN, sep), exact);
+}
+
 void MuChart::paint(QPainter &painter, const QRectF &area, const QFont &font) const
 {
     painter.save();

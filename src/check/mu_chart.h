@@ -58,6 +58,10 @@ public:
     double standardAtN() const { return m_standardAtN; }
     double exactAtN() const { return m_exactAtN; }
 
+    // What the chart shows, in words for a screen reader: its two curves and their μ at the
+    // present n, or that n lies off the chart.
+    QString description() const;
+
 private:
     ChartInput m_input;
     Curve m_standard;
