@@ -1,7 +1,7 @@
 #include "app/stability_check.h"
 
-#include "check/check_texts.h"
 #include "check/check_window.h"
+#include "check/frame_texts.h"
 #include "check/press_record.h"
 #include "main/main_window.h"
 #include "main/section_grid.h"
@@ -150,8 +150,8 @@ void StabilityCheck::copyCalculation()
 {
     if (!m_lastPress)
         return;
-    QGuiApplication::clipboard()->setText(
-        check::calculationText(*m_lastPress, stability::FarEnd::Roller));
+    // The frame as drawn, as the tooltip tells it.
+    QGuiApplication::clipboard()->setText(check::calculationText(*m_lastPress, {}));
 }
 
 } // namespace tarvel::app

@@ -1,6 +1,7 @@
 #include "check/calculation_sheet.h"
 
 #include "check/check_texts.h"
+#include "check/frame_texts.h"
 #include "check/mu_chart.h"
 
 #include <QFontDatabase>
@@ -75,6 +76,8 @@ public:
         , m_content(content)
         , m_sep(content.record.separator)
         , m_family(sheetFamily())
+        , m_drawn(checkFrame(content.record, {}))
+        , m_check(checkFrame(content.record, content.choice))
     { }
 
     void paint()
@@ -234,12 +237,12 @@ private:
                              body);
         m_y += 4;
         m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                             standardLengthLine(record), body);
+                             codeLengthLine(record, m_drawn), body);
         m_y += 6;
         text(QRectF(Margin, m_y, ContentWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
              u"n = %1     μ = %2     L_ef = %3"_s.arg(
                  significantText(record.n, 4, m_sep), record.shownMuText,
-                 effectiveLengthText(record, record.standardMu)),
+                 lengthText(m_drawn.result.codeEffectiveLength, m_sep)),
              font(14, true));
         m_y += 22;
     }
@@ -248,19 +251,36 @@ private:
     {
         heading(u"3. Проверка с точното решение"_s);
         const PressRecord &record = m_content.record;
-        const ExactCheck check = exactCheck(record, m_content.farEnd);
-        m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                             assumptionsText(record, m_content.farEnd), font(11));
-        m_y += 6;
-        m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                             u"Точно решение: %1."_s.arg(comparisonText(record, check)), font(12));
-        m_y += 4;
-        if (check.defined) {
-            m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                                 exactLengthLine(record, check), font(12));
-            m_y += 4;
+        const FrameCheck &check = m_check;
+        const auto paragraph = [&](const QString &value, const QFont &f, double after) {
+            if (value.isEmpty())
+                return;
+            m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth, value, f);
+            m_y += after;
+        };
+        const QFont body = font(12);
+        // The standard's value again where the checked frame is not the scheme's.
+        if (check.choice.mode != stability::Mode::Sway || check.elasticBase()) {
+            paragraph(u"Проверявана рамка: %1."_s.arg(framePhrase(record, check)), body, 4);
+            if (check.result.code.defined) {
+                paragraph(u"По БДС (%1): %2; %3; μ = %4."_s.arg(
+                              formulaName(check.result.code, m_sep),
+                              formulaSymbols(check.result.code, m_sep), ratiosText(check, m_sep),
+                              decimalsText(check.result.code.mu, 4, m_sep)),
+                          body, 4);
+                paragraph(formulaWarning(check, m_sep), font(11), 4);
+                paragraph(codeLengthLine(record, check), body, 6);
+            } else {
+                paragraph(u"По БДС: %1."_s.arg(codeMuText(check, m_sep)), body, 6);
+            }
         }
-        const QColor colour = !check.defined ? Qt::black : check.unconservative ? Unsafe : Safe;
+        paragraph(assumptionsText(record, check), font(11), 6);
+        paragraph(u"Точно решение: %1."_s.arg(comparisonText(record, check)), body, 4);
+        paragraph(exactLengthLine(record, check), body, 4);
+        const stability::Verdict verdict = check.result.verdict;
+        const QColor colour = verdict == stability::Verdict::NotDecidable ? QColor(Qt::black)
+            : verdict == stability::Verdict::Unconservative               ? Unsafe
+                                                                          : Safe;
         text(QRectF(Margin, m_y, ContentWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
              verdictText(check), font(12, true), colour);
         m_y += 22;
@@ -269,12 +289,7 @@ private:
     void chart()
     {
         heading(u"4. Графика μ – n"_s);
-        const PressRecord &record = m_content.record;
-        const MuChart chart({.base = record.base,
-                             .farEnd = m_content.farEnd,
-                             .twoBeams = record.twoBeams,
-                             .n = record.n,
-                             .separator = m_sep});
+        const MuChart chart(chartInput(m_content.record, m_check));
         const double footer = PageHeight - 48;
         const QRectF area(Margin, m_y, ContentWidth, std::min(420.0, footer - 16 - m_y));
         chart.paint(m_painter, area, font(11));
@@ -289,6 +304,8 @@ private:
     const SheetContent &m_content;
     QChar m_sep;
     QString m_family;
+    FrameCheck m_drawn; // the frame as the scheme draws it, which the press computed
+    FrameCheck m_check; // the frame the user chose to check
     double m_y = 0;
 };
 

@@ -13,15 +13,6 @@ namespace tarvel::check {
 
 namespace {
 
-// Below this the standard's value counts as equal to the exact one in the texts.
-constexpr double SamePercent = 0.05;
-
-QString withSeparator(QString text, QChar separator)
-{
-    text.replace(u'.', separator);
-    return text;
-}
-
 QString trimZeros(QString text)
 {
     if (text.contains(u'.')) {
@@ -36,6 +27,12 @@ QString trimZeros(QString text)
 }
 
 } // namespace
+
+QString withSeparator(QString text, QChar separator)
+{
+    text.replace(u'.', separator);
+    return text;
+}
 
 QString fieldValueText(double value, QChar separator)
 {
@@ -156,123 +153,6 @@ QString standardMuLine(const PressRecord &record)
     return u"%1 = %2 = %3 ≈ %4"_s.arg(standardFormula(record.base, separator), numbers,
                                       decimalsText(record.standardMu, 4, separator),
                                       record.shownMuText);
-}
-
-QString effectiveLengthText(const PressRecord &record, double mu)
-{
-    return decimalsText(mu * record.column().length, 1, record.separator) + u" cm"_s;
-}
-
-QString standardLengthLine(const PressRecord &record)
-{
-    const QChar separator = record.separator;
-    return u"L_ef = μ·Lc = %1·%2 = %3"_s.arg(decimalsText(record.standardMu, 4, separator),
-                                             fieldValueText(record.column().length, separator),
-                                             effectiveLengthText(record, record.standardMu));
-}
-
-QString exactLengthLine(const PressRecord &record, const ExactCheck &check)
-{
-    if (!check.defined)
-        return {};
-    const QChar separator = record.separator;
-    return u"Точно L_ef = μ·Lc = %1·%2 = %3"_s.arg(
-        decimalsText(check.mu, 4, separator), fieldValueText(record.column().length, separator),
-        effectiveLengthText(record, check.mu));
-}
-
-QString differenceText(const ExactCheck &check, QChar separator)
-{
-    const double shortfall = check.shortfallPercent;
-    if (!check.defined)
-        return {};
-    if (std::fabs(shortfall) < SamePercent)
-        return u"стойността по БДС съвпада с точната"_s;
-    const QString percent = decimalsText(std::fabs(shortfall), 1, separator);
-    return shortfall < 0 ? u"стойността по БДС е с %1 % по-голяма"_s.arg(percent)
-                         : u"стойността по БДС е с %1 % по-малка"_s.arg(percent);
-}
-
-QString undefinedText(const PressRecord &record)
-{
-    if (!(record.n > 0))
-        return u"не съществува при n ≤ 0"_s;
-    return u"не може да се изчисли при n = %1"_s.arg(
-        significantText(record.n, 4, record.separator));
-}
-
-QString comparisonText(const PressRecord &record, const ExactCheck &check)
-{
-    const QChar separator = record.separator;
-    if (!check.defined)
-        return undefinedText(record);
-    const QString start = u"μ = %1; %2"_s.arg(hundredthsText(check.mu, separator),
-                                              differenceText(check, separator));
-    const double shortfall = check.shortfallPercent;
-    if (std::fabs(shortfall) < SamePercent)
-        return start;
-    if (shortfall < 0)
-        return start + u" — на страната на сигурността"_s;
-    if (check.unconservative)
-        return start + u" — на страната на несигурността"_s;
-    return start + u" — в границите на 2 %"_s;
-}
-
-QString verdictText(const ExactCheck &check)
-{
-    if (!check.defined)
-        return u"Проверката не е възможна: точното решение не е определено."_s;
-    if (std::fabs(check.shortfallPercent) < SamePercent)
-        return u"Стойността по БДС съвпада с точното решение."_s;
-    if (check.shortfallPercent < 0)
-        return u"Стойността по БДС е на страната на сигурността."_s;
-    if (check.unconservative)
-        return u"Стойността по БДС е на страната на несигурността за тази рамка."_s;
-    return u"Стойността по БДС е приемлива: разликата е в границите на 2 %."_s;
-}
-
-QString assumptionsText(const PressRecord &record, stability::FarEnd farEnd)
-{
-    const int alpha = static_cast<int>(stability::farEndFactor(farEnd));
-    // No break inside a formula.
-    const QString equation = record.base == stability::Base::Hinged
-        ? u"v·tg\u00a0v\u00a0=\u00a0c"_s
-        : u"v·cotg\u00a0v\u00a0=\u00a0−c"_s;
-    return u"Точното решение е за рамка с възможно хоризонтално преместване, с аксиално "
-           "недеформируеми елементи и без надлъжни сили в ригелите; %1. "
-           "μ\u00a0=\u00a0π/v, където v е най-малкият положителен корен на %2, "
-           "c\u00a0=\u00a0α·n, α\u00a0=\u00a0%3."_s.arg(farEndPhrase(farEnd, record.twoBeams),
-                                                        equation, QString::number(alpha));
-}
-
-QString resultToolTip(const PressRecord &record)
-{
-    const stability::FarEnd drawn = stability::FarEnd::Roller;
-    return u"Точно решение (%1): %2."_s.arg(farEndPhrase(drawn, record.twoBeams),
-                                            comparisonText(record, exactCheck(record, drawn)));
-}
-
-QString calculationText(const PressRecord &record, stability::FarEnd farEnd)
-{
-    const QChar separator = record.separator;
-    const ExactCheck check = exactCheck(record, farEnd);
-    QStringList lines;
-    lines << u"Коефициент на изчислителната дължина на колона (БДС)"_s
-          << u"Схема: едноетажна рамка, %1"_s.arg(schemeText(record)) << QString()
-          << u"Елемент\tСечение\tL, cm\tJ, cm4"_s;
-    for (const MemberValues &member : record.activeMembers()) {
-        lines << u"%1\t%2\t%3\t%4"_s.arg(memberName(member.role), sectionText(member),
-                                         fieldValueText(member.length, separator),
-                                         fieldValueText(member.j, separator));
-    }
-    lines << QString() << stiffnessRatioLine(record) << standardMuLine(record)
-          << standardLengthLine(record) << QString()
-          << u"Проверка с точното решение (%1): %2."_s.arg(farEndPhrase(farEnd, record.twoBeams),
-                                                           comparisonText(record, check));
-    if (check.defined)
-        lines << exactLengthLine(record, check);
-    lines << verdictText(check);
-    return lines.join(u'\n') + u'\n';
 }
 
 } // namespace tarvel::check

@@ -40,21 +40,6 @@ std::vector<MemberValues> PressRecord::activeMembers() const
     return {members[0], members[2]};
 }
 
-ExactCheck exactCheck(const PressRecord &record, stability::FarEnd farEnd)
-{
-    ExactCheck check;
-    check.farEnd = farEnd;
-    const stability::Comparison comparison
-        = stability::compareWithExact(record.base, farEnd, record.n, record.standardMu);
-    if (!comparison.exact.defined)
-        return check;
-    check.defined = true;
-    check.mu = comparison.exact.mu;
-    check.shortfallPercent = -comparison.difference * 100.0;
-    check.unconservative = comparison.unconservative;
-    return check;
-}
-
 PressRecord recordPress(calculation::FrameCase frameCase, calculation::BaseCondition base,
                         const calculation::FieldTexts &texts, const calculation::Outcome &outcome,
                         const std::array<SectionPick, 3> &picks, char16_t decimalSeparator)

@@ -48,21 +48,6 @@ struct PressRecord
     std::vector<MemberValues> activeMembers() const;
 };
 
-// The exact check for one far-end condition of the beams, beside the standard's value.
-struct ExactCheck
-{
-    stability::FarEnd farEnd = stability::FarEnd::Roller;
-    bool defined = false;
-    double mu = 0; // the exact factor, unrounded
-    // (exact − standard) / exact in per cent: positive when the standard's value is lower.
-    double shortfallPercent = 0;
-    // The standard's value lies more than 2 % below the exact one.
-    bool unconservative = false;
-};
-
-// With one far end for all beams the joint's restraint is c = α·n.
-ExactCheck exactCheck(const PressRecord &record, stability::FarEnd farEnd);
-
 // What a member's section picker shows at a press: the designation on its label ("Сечение" or
 // empty when none was picked) and the J text that the catalogue holds for that designation on
 // the axis chosen at the press (empty when the catalogue has no such row).

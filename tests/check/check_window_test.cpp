@@ -10,6 +10,7 @@
 #include "check/chart_view.h"
 #include "check/check_texts.h"
 #include "check/check_window.h"
+#include "check/frame_texts.h"
 #include "check/mu_chart.h"
 #include "check/sheet_head.h"
 
@@ -136,9 +137,10 @@ private Q_SLOTS:
             << int(FrameCase::OneBeam) << int(BaseCondition::Fixed) << u"1000"_s << u"1500"_s
             << u"Точно решение (ригел на подвижна опора): μ = 1.28; стойността по БДС е с 8.6 % "
                "по-малка — на страната на несигурността."_s;
-        QTest::newRow("negative J: no exact value")
+        QTest::newRow("negative J: no check, and why")
             << int(FrameCase::OneBeam) << int(BaseCondition::Hinged) << u"-1000"_s << u"1000"_s
-            << u"Точно решение (ригел на подвижна опора): не съществува при n ≤ 0."_s;
+            << u"Точно решение (ригел на подвижна опора): Инерционният момент на ригела трябва "
+               "да е крайно положително число."_s;
     }
     void theToolTipComparesWithTheFrameAsDrawn()
     {
@@ -181,9 +183,17 @@ private Q_SLOTS:
         QFETCH(double, muMin);
         QFETCH(double, muMax);
         QFETCH(bool, marked);
-        const check::MuChart chart({.base = stability::Base(base),
-                                    .farEnd = stability::FarEnd::Roller,
-                                    .twoBeams = true,
+        // A column of J/L = 1 under one beam of J/L = n.
+        stability::ColumnCheckInput frame;
+        frame.column = {.j = 1, .length = 1};
+        frame.top.beams = {{.j = n, .length = 1}};
+        frame.foot = stability::BaseSupport {.support = base == int(stability::Base::Fixed)
+                                                 ? stability::Support::Fixed
+                                                 : stability::Support::Hinged};
+        const check::MuChart chart({.frame = frame,
+                                    .framePhrase = u"ригел на подвижна опора"_s,
+                                    .farEndPhrase = u"ригел на подвижна опора"_s,
+                                    .conditions = {},
                                     .n = n,
                                     .separator = test::regionalSeparator()});
         QCOMPARE(chart.muMin(), muMin);
@@ -416,6 +426,196 @@ private Q_SLOTS:
         QCOMPARE(asked, 1);
     }
 
+    // The window opens on the frame the press computed (sway, the pressed base, beams on
+    // rollers), and its check gives the press's numbers: the standard's μ to the last bit and
+    // the exact μ, the difference and the verdict of the single-spring solution.
+    void theFirstStateIsThePressedFrame_data()
+    {
+        QTest::addColumn<int>("frameCase");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("j2");
+        QTest::addColumn<QString>("jc");
+        QTest::addColumn<QString>("pressedBase");
+        QTest::newRow("two beams, hinged, n = 3.5")
+            << int(FrameCase::TwoBeams) << int(BaseCondition::Hinged) << u"1000"_s << u"1000"_s
+            << u"става (както при изчислението)"_s;
+        QTest::newRow("one beam, fixed, n = 1")
+            << int(FrameCase::OneBeam) << int(BaseCondition::Fixed) << u"1000"_s << u"1500"_s
+            << u"запъване (както при изчислението)"_s;
+        QTest::newRow("two beams, fixed, n = 0.0301")
+            << int(FrameCase::TwoBeams) << int(BaseCondition::Fixed) << u"7.3"_s << u"80000"_s
+            << u"запъване (както при изчислението)"_s;
+        QTest::newRow("one beam, hinged, n = 0.015")
+            << int(FrameCase::OneBeam) << int(BaseCondition::Hinged) << u"10"_s << u"1000"_s
+            << u"става (както при изчислението)"_s;
+    }
+    void theFirstStateIsThePressedFrame()
+    {
+        QFETCH(int, frameCase);
+        QFETCH(int, base);
+        QFETCH(QString, j2);
+        QFETCH(QString, jc);
+        QFETCH(QString, pressedBase);
+        const check::PressRecord record
+            = press(FrameCase(frameCase), BaseCondition(base), u"1000"_s, j2, jc);
+        check::CheckWindow window(u"Tarvel v2.0"_s);
+        window.showPress(record);
+        for (const QString &name : {u"SwayButton"_s, u"RollerButton"_s, u"PressedBaseButton"_s})
+            QVERIFY2(window.findChild<QRadioButton *>(name)->isChecked(), qPrintable(name));
+        QCOMPARE(window.findChild<QRadioButton *>(u"PressedBaseButton"_s)->text(), pressedBase);
+        QVERIFY(!window.findChild<QLineEdit *>(u"StiffnessEdit"_s)->isEnabled());
+
+        const check::FrameCheck check = check::checkFrame(record, window.frameChoice());
+        QVERIFY2(check.result.code.mu == record.standardMu,
+                 qPrintable(QString::number(check.result.code.mu - record.standardMu)));
+        const stability::Comparison single = stability::compareWithExact(
+            record.base, stability::FarEnd::Roller, record.n, record.standardMu);
+        QVERIFY(single.exact.defined && check.result.exact.defined);
+        QVERIFY(std::fabs(check.result.exact.mu - single.exact.mu) <= 1e-12 * single.exact.mu);
+        QVERIFY(std::fabs(*check.result.difference - single.difference) <= 1e-12);
+        QCOMPARE(check.result.verdict == stability::Verdict::Unconservative, single.unconservative);
+        QCOMPARE(label(window, u"CodeMuText"_s), record.shownMuText);
+        QCOMPARE(label(window, u"StandardMuText"_s), record.shownMuText);
+    }
+
+    // Each frame's check against values worked out independently for n = 3.5 (Lc = 600,
+    // Jc = 1000): the exact μ by bisection of the frame's buckling equation, the standard's by its
+    // formula with p = c_b/6 (sway) or c_b/2 (braced) for an elastic base, c_b = S·Lc/(E·Jc).
+    void theCheckFollowsTheFrameChosen_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("farEnd");
+        QTest::addColumn<QString>("stiffness"); // empty: the pressed base
+        QTest::addColumn<QString>("codeMu");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("exactMu");
+        QTest::addColumn<QString>("difference");
+        QTest::addColumn<QString>("verdict");
+        const QString safe = u"Стойността по БДС е на страната на сигурността."_s;
+        const QString notPossible = u"Проверката не е възможна: точното решение не е определено."_s;
+        QTest::newRow("braced, hinged base: 0.7832 against 0.7578")
+            << u"BracedButton"_s << u"RollerButton"_s << QString() << u"0.78"_s
+            << u"рамка с непреместваеми възли:\nμ = √((1 + 0.46·(p + n) + 0.18·p·n) / (1 + "
+               "0.93·(p + n) + 0.71·p·n))\np = 0; n = 3.5"_s
+            << u"0.76"_s << u"стойността по БДС е с 3.4 % по-голяма"_s << safe;
+        QTest::newRow("braced, continuous beams: α = 2, exact 0.7808")
+            << u"BracedButton"_s << u"ContinuousButton"_s << QString() << u"0.78"_s
+            << u"рамка с непреместваеми възли:\nμ = √((1 + 0.46·(p + n) + 0.18·p·n) / (1 + "
+               "0.93·(p + n) + 0.71·p·n))\np = 0; n = 3.5"_s
+            << u"0.78"_s << u"стойността по БДС е с 0.3 % по-голяма"_s << safe;
+        QTest::newRow("sway, S = 500: 1.4812 against 1.5691")
+            << u"SwayButton"_s << u"RollerButton"_s << u"500"_s << u"1.48"_s
+            << u"многоетажна рамка с преместваеми възли, n > 0.2, еластична основа:\nμ = (p + "
+               "0.63)·√(n + 0.28) / √(p·n·(p + 0.9) + 0.1·n)\np = c_b/6 = 0.2381; n = 3.5"_s
+            << u"1.57"_s << u"стойността по БДС е с 5.6 % по-малка"_s
+            << u"Стойността по БДС е на страната на несигурността за тази рамка."_s;
+        QTest::newRow("braced, S = 500: 0.7115 against 0.6925")
+            << u"BracedButton"_s << u"RollerButton"_s << u"500"_s << u"0.71"_s
+            << u"рамка с непреместваеми възли, еластична основа:\nμ = √((1 + 0.46·(p + n) + "
+               "0.18·p·n) / (1 + 0.93·(p + n) + 0.71·p·n))\np = c_b/2 = 0.7143; n = 3.5"_s
+            << u"0.69"_s << u"стойността по БДС е с 2.7 % по-голяма"_s << safe;
+        QTest::newRow("a stiffness that is no number")
+            << u"SwayButton"_s << u"RollerButton"_s << u"5x0"_s
+            << u"Коравината на основата „5x0“ не е число"_s << QString()
+            << u"Коравината на основата „5x0“ не е число"_s << QString() << notPossible;
+        QTest::newRow("a negative stiffness")
+            << u"BracedButton"_s << u"RollerButton"_s << u"-5"_s
+            << u"Коравината на еластичната основа трябва да е крайно неотрицателно число"_s
+            << QString()
+            << u"Коравината на еластичната основа трябва да е крайно неотрицателно число"_s
+            << QString() << notPossible;
+    }
+    void theCheckFollowsTheFrameChosen()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, farEnd);
+        QFETCH(QString, stiffness);
+        QFETCH(QString, codeMu);
+        QFETCH(QString, formula);
+        QFETCH(QString, exactMu);
+        QFETCH(QString, difference);
+        QFETCH(QString, verdict);
+        check::CheckWindow window(u"Tarvel v2.0"_s);
+        window.showPress(twoBeamsHinged());
+        window.present();
+        window.findChild<QRadioButton *>(mode)->click();
+        window.findChild<QRadioButton *>(farEnd)->click();
+        if (!stiffness.isEmpty()) {
+            window.findChild<QRadioButton *>(u"ElasticBaseButton"_s)->click();
+            auto *field = window.findChild<QLineEdit *>(u"StiffnessEdit"_s);
+            QVERIFY(field->isEnabled());
+            field->setFocus();
+            typeText(field, stiffness);
+        }
+        QCOMPARE(label(window, u"CodeMuText"_s), withSeparatorInNumbers(codeMu));
+        QCOMPARE(label(window, u"FormulaText"_s), withSeparatorInNumbers(formula));
+        QCOMPARE(label(window, u"ExactMuText"_s), withSeparatorInNumbers(exactMu));
+        QCOMPARE(label(window, u"DifferenceText"_s), withSeparatorInNumbers(difference));
+        QCOMPARE(label(window, u"VerdictText"_s), verdict);
+        // The press's own value stays as it was.
+        QCOMPARE(label(window, u"StandardMuText"_s), withSeparatorInNumbers(u"2.11"_s));
+
+        // The chart draws this frame: its marks are the window's values, on the mode's axis.
+        const check::FrameCheck check = check::checkFrame(twoBeamsHinged(), window.frameChoice());
+        const check::MuChart *chart = window.chartView()->chart();
+        QCOMPARE(chart->muMin(), mode == u"BracedButton"_s ? 0.5 : stiffness.isEmpty() ? 2.0 : 1.0);
+        if (check.result.exact.defined) {
+            QVERIFY(chart->exactAtN() == check.result.exact.mu);
+            QVERIFY(chart->standardAtN() == check.result.code.mu);
+        } else {
+            QVERIFY(!std::isfinite(chart->exactAtN()) && !std::isfinite(chart->standardAtN()));
+        }
+    }
+
+    // The clipboard text and the sheet tell the check the window shows, for a frame other than
+    // the scheme's: the frame, the standard's μ for it with its formula, both μ and both L_ef.
+    void theSheetAndTheClipboardTellTheWindowsCheck()
+    {
+        check::CheckWindow window(u"Tarvel v2.0"_s);
+        window.showPress(twoBeamsHinged());
+        window.findChild<QRadioButton *>(u"BracedButton"_s)->click();
+        window.findChild<QRadioButton *>(u"ElasticBaseButton"_s)->click();
+        window.findChild<QLineEdit *>(u"StiffnessEdit"_s)->setText(u"500"_s);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"sheet.pdf"_s);
+        window.setPathChooser([&](QWidget *, const QString &) { return path; });
+        QTest::mouseClick(window.findChild<QPushButton *>(u"SaveButton"_s), Qt::LeftButton);
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(window.findChild<QPushButton *>(u"CopyButton"_s), Qt::LeftButton);
+
+        const QString clipboard = QApplication::clipboard()->text();
+        const QString sheet = pdfText(path);
+        const QString frame = u"рамка с непреместваеми възли, еластична основа S = 500 kN·m/rad, "
+                              "ригели на подвижни опори"_s;
+        const QStringList lines {
+            u"Проверявана рамка: "_s + frame,
+            withSeparatorInNumbers(
+                u"По БДС (рамка с непреместваеми възли, еластична основа): μ = √((1 + 0.46·(p + "
+                "n) + 0.18·p·n) / (1 + 0.93·(p + n) + 0.71·p·n)); p = c_b/2 = 0.7143; n = 3.5; "
+                "μ = 0.7115"_s),
+            withSeparatorInNumbers(u"L_ef = μ·Lc = 0.7115·600 = 426.9 cm"_s),
+            withSeparatorInNumbers(u"μ = 0.69; стойността по БДС е с 2.7 % по-голяма — на страната "
+                                   "на сигурността."_s),
+            withSeparatorInNumbers(u"Точно L_ef = μ·Lc = 0.6925·600 = 415.5 cm"_s),
+            u"Стойността по БДС е на страната на сигурността."_s,
+            // The press itself, as it was computed.
+            withSeparatorInNumbers(u"L_ef = μ·Lc = 2.1058·600 = 1263.5 cm"_s),
+        };
+        for (const QString &line : lines) {
+            QVERIFY2(clipboard.contains(line),
+                     qPrintable(u"clipboard: missing \"%1\" in:\n%2"_s.arg(line, clipboard)));
+            QVERIFY2(sheet.contains(line),
+                     qPrintable(u"sheet: missing \"%1\" in:\n%2"_s.arg(line, sheet)));
+        }
+        QVERIFY2(clipboard.contains(u"Проверка с точното решение (%1): μ = "_s.arg(frame)),
+                 qPrintable(clipboard));
+        QVERIFY2(sheet.contains(u"БДС: μ(p, n) за непреместваеми възли"_s),
+                 qPrintable(sheet)); // the chart's legend
+        // The tooltip keeps telling the frame as drawn.
+        QVERIFY(check::resultToolTip(twoBeamsHinged())
+                    .startsWith(u"Точно решение (ригели на подвижни опори): μ = 2"_s));
+    }
+
     // Each value is read with its caption, and stays current after a choice and a press; the
     // chart says in words what it shows at the present n.
     void everyValueIsReadWithItsCaption()
@@ -450,7 +650,7 @@ private Q_SLOTS:
                      .endsWith(withSeparatorInNumbers(u"точно μ = 2.14."_s)),
                  qPrintable(heard(window.chartView(), QAccessible::Description)));
 
-        // n = 250 lies off the chart; n = -1.5 gives no exact value.
+        // n = 250 lies off the chart; a negative J gives no check, and says why.
         window.showPress(
             press(FrameCase::OneBeam, BaseCondition::Hinged, u"1000"_s, u"1000"_s, u"6"_s));
         QCOMPARE(heard(control(u"NText"_s)), u"n: 250"_s);
@@ -460,7 +660,8 @@ private Q_SLOTS:
                      "от 0.01 до 100. n = 250 е извън графиката."_s));
         window.showPress(
             press(FrameCase::OneBeam, BaseCondition::Hinged, u"1000"_s, u"-1000"_s, u"1000"_s));
-        QCOMPARE(heard(control(u"ExactMuText"_s)), u"Точно μ: не съществува при n ≤ 0"_s);
+        QCOMPARE(heard(control(u"ExactMuText"_s)),
+                 u"Точно μ: Инерционният момент на ригела трябва да е крайно положително число"_s);
         QCOMPARE(heard(control(u"ExactLefText"_s)), u"Точно L_ef: не е определена"_s);
     }
 

@@ -74,7 +74,8 @@ def wait_for_name(accessible, expected, seconds=5):
 
 def check_window(desktop, result):
     """The check window, opened with F9 from the result box: every value is heard with its
-    caption and follows the far-end choice; the chart says what it shows."""
+    caption and follows the far-end and the frame's choices; the chart says what it shows; the
+    base's controls have their names."""
     # The key goes to the focused window, as from a keyboard.
     main = subprocess.run(["xdotool", "search", "--name", "^Tarvel v2\\.0$"],
                           capture_output=True, text=True).stdout.split()
@@ -109,6 +110,24 @@ def check_window(desktop, result):
     verdict = find(check, lambda a: a.name.startswith("Извод: "))
     wait_for_name(verdict,
                   "Извод: Стойността по БДС е приемлива: разликата е в границите на 2 %.")
+
+    # The same frame braced: the standard's braced formula and the exact μ of a column pinned
+    # at its foot and held by c = 4·3.5 at its top (0.7447 by bisection of its equation).
+    braced = wait_for("the braced frame",
+                      named("Възли на рамката: с непреместваеми възли (укрепена)"),
+                      lambda: check)
+    actions = braced.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    actions.doAction(names.index("Toggle"))
+    wait_for_name(exact, "Точно μ: 0.74")
+    wait_for_name(find(check, lambda a: a.name.startswith("Точно L_ef: ")),
+                  "Точно L_ef: 446.8 cm")
+    wait_for_name(find(check, lambda a: a.name.startswith("μ по БДС за проверяваната рамка: ")),
+                  "μ по БДС за проверяваната рамка: 0.78")
+    for name in ("Основа на колоната: става (както при изчислението)",
+                 "Основа на колоната: еластично запъване",
+                 "Коравина на еластичната основа S, kN·m/rad"):
+        wait_for(name, named(name), lambda: check)
     press(wait_for("the check window's close button", named("Затвори"), lambda: check))
     deadline = time.time() + 5
     while time.time() < deadline and check.getState().contains(pyatspi.STATE_SHOWING):

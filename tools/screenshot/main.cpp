@@ -125,6 +125,12 @@ int main(int argc, char *argv[])
     const QString sheet = QDir(g_output).filePath(u"calculation-sheet.pdf"_s);
     check->setPathChooser([&sheet](QWidget *, const QString &) { return sheet; });
     check->saveSheetClick();
+    // The same press checked as a braced frame on an elastic base.
+    check->findChild<QRadioButton *>(u"BracedButton"_s)->click();
+    check->findChild<QRadioButton *>(u"ElasticBaseButton"_s)->click();
+    check->findChild<QLineEdit *>(u"StiffnessEdit"_s)->setText(u"500"_s);
+    QApplication::processEvents();
+    save(check, u"check-window-braced"_s);
     check->hide();
 
     choose(form.RadioGroup2, 1);
