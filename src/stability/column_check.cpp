@@ -51,17 +51,23 @@ std::optional<double> AsDouble(long double value)
     return static_cast<double>(value);
 }
 
-// c of a joint: Σ α·J/L of its beams over Σ J/L of the columns that share it. In extended
-// precision, where no quotient or sum of doubles overflows on the way.
-std::optional<double> JointRestraint(const Joint &joint, const Member &column, double alpha)
+// c of a joint: Σ α·J/L of its beams over Σ J/L of the columns that share it, formed as α times
+// the beams' ratio to the checked column (the window's n at a single-storey top, so that the
+// exact μ here is the one its chart draws at that n), times the checked column's share of the
+// columns' stiffness. Nothing when a double cannot hold it.
+std::optional<double> JointRestraint(const Joint &joint, const Member &column, double alpha,
+                                     double ratioSum)
 {
-    long double beams = 0;
-    for (const Member &beam : joint.beams)
-        beams += static_cast<long double>(beam.j) / beam.length;
-    long double columns = static_cast<long double>(column.j) / column.length;
-    if (joint.otherColumn)
-        columns += static_cast<long double>(joint.otherColumn->j) / joint.otherColumn->length;
-    return AsDouble(alpha * beams / columns);
+    double c = alpha * ratioSum;
+    if (joint.otherColumn) {
+        const long double own = static_cast<long double>(column.j) / column.length;
+        const long double other
+            = static_cast<long double>(joint.otherColumn->j) / joint.otherColumn->length;
+        c = static_cast<double>(c * (own / (own + other)));
+    }
+    if (!std::isfinite(c) || (c == 0 && ratioSum > 0))
+        return std::nullopt;
+    return c;
 }
 
 // Σ (J_b/L_b)/(J_c/L_c) of a joint's beams against the checked column, in the window's order:
@@ -148,9 +154,10 @@ ColumnCheck checkColumn(const ColumnCheckInput &input)
 
     ColumnCheck check;
     const double alpha = beamFactor(input.farEnd, input.mode);
-    const std::optional<double> cTop = JointRestraint(input.top, input.column, alpha);
     const std::optional<double> topSum = RatioSum(input.top.beams, input.column);
-    if (!cTop || !topSum)
+    const std::optional<double> cTop
+        = topSum ? JointRestraint(input.top, input.column, alpha, *topSum) : std::nullopt;
+    if (!cTop)
         return Refused(kOutOfRange);
     check.cTop = *cTop;
 
@@ -161,9 +168,10 @@ ColumnCheck checkColumn(const ColumnCheckInput &input)
                     .topBeams = static_cast<int>(input.top.beams.size())};
     double cBottom = 0;
     if (footJoint) {
-        const std::optional<double> c = JointRestraint(*footJoint, input.column, alpha);
         const std::optional<double> footSum = RatioSum(footJoint->beams, input.column);
-        if (!c || !footSum)
+        const std::optional<double> c
+            = footSum ? JointRestraint(*footJoint, input.column, alpha, *footSum) : std::nullopt;
+        if (!c)
             return Refused(kOutOfRange);
         cBottom = *c;
         check.cBottom = cBottom;

@@ -31,7 +31,9 @@ namespace tarvel::stability {
 double beamFactor(FarEnd end, Mode mode);
 
 // The beams meeting the column at a joint (none, one or two; more are summed alike) and the
-// column on the other side of the joint that shares its restraint, if there is one.
+// column on the other side of the joint that shares its restraint, if there is one. Beams go
+// in the window's order, left then right (one beam: the right one), so that a single-storey
+// check's n is the window's to the last bit.
 struct Joint
 {
     std::vector<Member> beams {};

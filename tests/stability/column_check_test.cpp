@@ -121,7 +121,8 @@ std::u16string Text(double value)
 }
 
 // The single-storey sway check reproduces the window's press bit for bit: the same n, the same
-// unrounded μ, and the exact μ of the frame as drawn (beams to rollers).
+// unrounded μ, and the exact μ, difference and verdict that the window gives beside them for
+// the frame as drawn (beams to rollers).
 TEST(ColumnCheckSingleStorey, GivesTheWindowsNumbersToTheLastBit)
 {
     using calculation::BaseCondition;
@@ -184,8 +185,8 @@ TEST(ColumnCheckSingleStorey, GivesTheWindowsNumbersToTheLastBit)
         const Comparison before = compareWithExact(hinged ? Base::Hinged : Base::Fixed,
                                                    FarEnd::Roller, outcome.n, outcome.unroundedMu);
         ASSERT_TRUE(check.exact.defined);
-        EXPECT_NEAR(check.exact.mu, before.exact.mu, 1e-14 * before.exact.mu);
-        EXPECT_NEAR(*check.difference, before.difference, 1e-13);
+        EXPECT_EQ(check.exact.mu, before.exact.mu);
+        EXPECT_EQ(*check.difference, before.difference);
         EXPECT_EQ(check.verdict == Verdict::Unconservative, before.unconservative);
     }
 }
