@@ -567,6 +567,32 @@ private Q_SLOTS:
         }
     }
 
+    // Outside its stated range the standard's formula still gives its value, with a plain
+    // warning in the window and the text: S = 200 000 kN·m/rad gives p = c_b/6 = 95.2 > 50.
+    void theFormulaSaysWhenItIsOutsideItsRange()
+    {
+        check::CheckWindow window(u"Tarvel v2.0"_s);
+        window.showPress(twoBeamsHinged());
+        window.present();
+        auto *warning = window.findChild<QLabel *>(u"WarningText"_s);
+        QVERIFY(warning->isHidden());
+        window.findChild<QRadioButton *>(u"ElasticBaseButton"_s)->click();
+        window.findChild<QLineEdit *>(u"StiffnessEdit"_s)->setText(u"200000"_s);
+        const QString expected = withSeparatorInNumbers(
+            u"Извън обхвата на формулата: p е над 50, а формулата е дадена за 0.03 ≤ p ≤ 50"_s);
+        QCOMPARE(warning->text(), expected);
+        QVERIFY(!warning->isHidden());
+        QCOMPARE(heard(warning), u"Внимание: "_s + expected);
+        QVERIFY(label(window, u"FormulaText"_s)
+                    .endsWith(withSeparatorInNumbers(u"p = c_b/6 = 95.24; n = 3.5"_s)));
+        QTest::mouseClick(window.findChild<QPushButton *>(u"CopyButton"_s), Qt::LeftButton);
+        QVERIFY2(QApplication::clipboard()->text().contains(expected),
+                 qPrintable(QApplication::clipboard()->text()));
+
+        window.findChild<QLineEdit *>(u"StiffnessEdit"_s)->setText(u"500"_s);
+        QVERIFY(warning->isHidden());
+    }
+
     // The clipboard text and the sheet tell the check the window shows, for a frame other than
     // the scheme's: the frame, the standard's μ for it with its formula, both μ and both L_ef.
     void theSheetAndTheClipboardTellTheWindowsCheck()
