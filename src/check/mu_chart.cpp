@@ -2,6 +2,7 @@
 
 #include "check/check_texts.h"
 #include "check/frame_texts.h"
+#include "check/mu_curves.h"
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
@@ -20,7 +21,6 @@ namespace tarvel::check {
 
 namespace {
 
-constexpr int SamplesPerDecade = 60;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 const QColor StandardColour(28, 78, 160);
@@ -60,27 +60,6 @@ MuAxis muAxis(const stability::ColumnCheckInput &frame, double highestMark)
         return tops.back();
     };
     return support == stability::Support::Hinged ? pick(hingedTops) : pick(elasticTops);
-}
-
-// The sample points of n, evenly spaced on the logarithmic axis.
-std::vector<double> samplePoints()
-{
-    const int decades = static_cast<int>(std::lround(std::log10(MuChart::MaxN / MuChart::MinN)));
-    const int count = decades * SamplesPerDecade + 1;
-    std::vector<double> points;
-    points.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        points.push_back(MuChart::MinN * std::pow(10.0, static_cast<double>(i) / SamplesPerDecade));
-    return points;
-}
-
-// The frame with one beam of this n at the top in place of its own: its sum is what the
-// single-storey formulas and the restraint take.
-stability::ColumnCheckInput withN(stability::ColumnCheckInput frame, double n)
-{
-    const stability::Member &column = frame.column;
-    frame.top.beams = {{.j = n * column.j / column.length, .length = 1}};
-    return frame;
 }
 
 QPen linePen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
@@ -160,35 +139,6 @@ ChartInput chartInput(const PressRecord &record, const FrameCheck &check)
             .separator = record.separator};
 }
 
-Curve standardCurve(const stability::ColumnCheckInput &frame)
-{
-    Curve curve;
-    std::string formula;
-    for (const double n : samplePoints()) {
-        const stability::ColumnCheck check = stability::checkColumn(withN(frame, n));
-        if (check.code.defined && !formula.empty() && check.code.formula != formula) {
-            curve.n.push_back(n);
-            curve.mu.push_back(NaN);
-        }
-        if (check.code.defined)
-            formula = check.code.formula;
-        curve.n.push_back(n);
-        curve.mu.push_back(check.code.defined ? check.code.mu : NaN);
-    }
-    return curve;
-}
-
-Curve exactCurve(const stability::ColumnCheckInput &frame)
-{
-    Curve curve;
-    for (const double n : samplePoints()) {
-        const stability::ColumnCheck check = stability::checkColumn(withN(frame, n));
-        curve.n.push_back(n);
-        curve.mu.push_back(check.exact.defined ? check.exact.mu : NaN);
-    }
-    return curve;
-}
-
 MuChart::MuChart(const ChartInput &input)
     : m_input(input)
     , m_standard(standardCurve(input.frame))
@@ -209,7 +159,7 @@ MuChart::MuChart(const ChartInput &input)
     // The legend names the standard's formula by the present check's, else by the curve's.
     stability::CodeMu code = present.code;
     if (!code.defined)
-        code = stability::checkColumn(withN(input.frame, 1.0)).code;
+        code = stability::checkColumn(frameAtN(input.frame, 1.0)).code;
     if (!code.defined)
         m_formula = u"БДС"_s;
     else if (code.formula.rfind("sway-single", 0) == 0)

@@ -8,6 +8,7 @@
 // logical units, pixels at 96 dpi.
 
 #include "check/frame_check.h"
+#include "check/mu_curves.h"
 #include "stability/column_check.h"
 
 #include <QChar>
@@ -40,22 +41,11 @@ struct ChartInput
 // The chart of a press's frame check.
 ChartInput chartInput(const PressRecord &record, const FrameCheck &check);
 
-// μ at sample points of n, evenly spaced on the logarithmic axis; NaN where undefined, and a
-// NaN also between two samples where the standard changes its formula, so that no line joins
-// the two.
-struct Curve
-{
-    std::vector<double> n;
-    std::vector<double> mu;
-};
-Curve standardCurve(const stability::ColumnCheckInput &frame);
-Curve exactCurve(const stability::ColumnCheckInput &frame);
-
 class MuChart
 {
 public:
-    static constexpr double MinN = 0.01;
-    static constexpr double MaxN = 100;
+    static constexpr double MinN = ChartMinN;
+    static constexpr double MaxN = ChartMaxN;
 
     explicit MuChart(const ChartInput &input);
 

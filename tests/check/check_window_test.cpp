@@ -12,6 +12,7 @@
 #include "check/check_window.h"
 #include "check/frame_texts.h"
 #include "check/mu_chart.h"
+#include "check/mu_curves.h"
 #include "check/sheet_head.h"
 
 #include <QAccessible>
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -245,6 +247,29 @@ private Q_SLOTS:
         QCOMPARE(record.column().section, named);
         QCOMPARE(check::sectionText(record.column()),
                  named.isEmpty() ? u"въведено ръчно"_s : named);
+    }
+
+    // On an elastic base a sway column takes the standard's two multi-storey formulas, which
+    // meet with a jump at n = 0.2: the standard's curve breaks there and nowhere else, and the
+    // exact curve runs through.
+    void theStandardCurveBreaksWhereItsFormulaChanges()
+    {
+        stability::ColumnCheckInput frame;
+        frame.column = {.j = 1000, .length = 600};
+        frame.foot
+            = stability::BaseSupport {.support = stability::Support::Elastic, .stiffness = 500};
+        const check::Curve standard = check::standardCurve(frame);
+        const check::Curve exact = check::exactCurve(frame);
+        QList<double> breaks;
+        for (std::size_t i = 0; i < standard.n.size(); ++i) {
+            if (!std::isfinite(standard.mu[i]))
+                breaks << standard.n[i];
+        }
+        QCOMPARE(breaks.size(), 1);
+        QVERIFY2(breaks.front() > 0.2 && breaks.front() < 0.2 * std::pow(10.0, 1.0 / 60),
+                 qPrintable(QString::number(breaks.front())));
+        QVERIFY(std::all_of(exact.mu.begin(), exact.mu.end(),
+                            [](double mu) { return std::isfinite(mu) && mu > 1; }));
     }
 
     void theWindowFollowsTheFarEndChoice_data()
