@@ -1,11 +1,12 @@
 #include "app/stability_check.h"
 
-#include "check/check_texts.h"
 #include "check/check_window.h"
+#include "check/frame_texts.h"
 #include "check/press_record.h"
 #include "main/main_window.h"
+#include "main/section_grid.h"
 #include "platform/handler_guard.h"
-#include "platform/regional_settings.h"
+#include "platform/radio_group.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -45,6 +46,25 @@ protected:
     }
 };
 
+// A member's picker at a press: the designation on its label, and the J text that the catalogue
+// holds for that designation on the axis chosen now (Jx in the grid's second column, Jy in its
+// third), which decides whether the member's J is the section's.
+check::SectionPick sectionPick(const ui::SectionGrid *grid, const platform::RadioGroup *axis,
+                               const QLabel *label)
+{
+    check::SectionPick pick {.designation = label->text().trimmed(), .catalogueJ = {}};
+    const int column = axis->itemIndex() + 1;
+    if (column != 1 && column != 2)
+        return pick;
+    for (int row = 0; row < grid->gridModel().RowCount(); ++row) {
+        if (grid->GetCellEx(0, row).trimmed() == pick.designation) {
+            pick.catalogueJ = grid->GetCellEx(column, row);
+            break;
+        }
+    }
+    return pick;
+}
+
 } // namespace
 
 StabilityCheck::StabilityCheck(ui::TForm1 *form)
@@ -83,16 +103,17 @@ void StabilityCheck::pressEnded(const ui::PressReport &report)
     using calculation::Outcome;
     m_lastPress.reset();
     if (report.outcome.kind == Outcome::Kind::Result) {
-        m_lastPress = std::make_shared<const check::PressRecord>(check::recordPress(
-            report.frameCase, report.base, report.texts, report.outcome,
-            {m_form->Label5->text(), m_form->Label3->text(), m_form->Label4->text()},
-            report.decimalSeparator));
+        const ui::TForm1 &form = *m_form;
+        m_lastPress = std::make_shared<const check::PressRecord>(
+            check::recordPress(report.frameCase, report.base, report.texts, report.outcome,
+                               {sectionPick(form.StringGrid1, form.RadioGroup4, form.Label5),
+                                sectionPick(form.StringGrid2, form.RadioGroup3, form.Label3),
+                                sectionPick(form.StringGrid3, form.RadioGroup5, form.Label4)},
+                               report.decimalSeparator));
     }
     // The tooltip never describes an older result than the one shown, and writes its numbers
-    // as the press wrote μ.
-    const QString toolTip = m_lastPress
-        ? check::resultToolTip(*m_lastPress, QChar(report.decimalSeparator))
-        : QString();
+    // as the press wrote μ (as every text of the record does).
+    const QString toolTip = m_lastPress ? check::resultToolTip(*m_lastPress) : QString();
     m_form->Result_Edit->setToolTip(toolTip);
     m_form->Result_Edit->setAccessibleDescription(toolTip);
     m_checkAction->setEnabled(m_lastPress != nullptr);
@@ -129,8 +150,8 @@ void StabilityCheck::copyCalculation()
 {
     if (!m_lastPress)
         return;
-    QGuiApplication::clipboard()->setText(check::calculationText(
-        *m_lastPress, stability::FarEnd::Roller, platform::regionalDecimalSeparator()));
+    // The frame as drawn, as the tooltip tells it.
+    QGuiApplication::clipboard()->setText(check::calculationText(*m_lastPress, {}));
 }
 
 } // namespace tarvel::app

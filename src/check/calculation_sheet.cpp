@@ -1,6 +1,7 @@
 #include "check/calculation_sheet.h"
 
 #include "check/check_texts.h"
+#include "check/frame_texts.h"
 #include "check/mu_chart.h"
 
 #include <QFontDatabase>
@@ -73,8 +74,10 @@ public:
     SheetPainter(QPainter &painter, const SheetContent &content)
         : m_painter(painter)
         , m_content(content)
-        , m_sep(content.separator)
+        , m_sep(content.record.separator)
         , m_family(sheetFamily())
+        , m_drawn(checkFrame(content.record, {}))
+        , m_check(checkFrame(content.record, content.choice))
     { }
 
     void paint()
@@ -127,6 +130,15 @@ private:
              u"Дата: "_s + m_content.date.toString(u"dd.MM.yyyy"_s), small, Grey);
         m_y += 18;
         rule(m_y);
+        m_y += 6;
+        const SheetHead &head = m_content.head;
+        headField(QRectF(Margin, m_y, ContentWidth, 18), u"Обект:"_s, head.project);
+        m_y += 20;
+        const double half = ContentWidth / 2;
+        headField(QRectF(Margin, m_y, half - 12, 18), u"Елемент:"_s, head.element);
+        headField(QRectF(Margin + half, m_y, half, 18), u"Изготвил:"_s, head.engineer);
+        m_y += 22;
+        rule(m_y);
         m_y += 14;
         text(QRectF(Margin, m_y, ContentWidth, 26), Qt::AlignLeft | Qt::AlignVCenter,
              u"Коефициент на изчислителната дължина на колона"_s, font(20, true));
@@ -135,6 +147,19 @@ private:
              u"Едноетажна рамка: μ по БДС и проверка с точното решение на устойчивостта"_s,
              font(12), Grey);
         m_y += 20;
+    }
+
+    // A caption in bold and its value after it, cut with an ellipsis where it would not fit.
+    void headField(const QRectF &box, const QString &caption, const QString &value)
+    {
+        const QFont bold = font(11, true);
+        const QFont plain = font(11);
+        const double captionWidth = QFontMetricsF(bold).horizontalAdvance(caption) + 6;
+        text(box, Qt::AlignLeft | Qt::AlignVCenter, caption, bold);
+        const QRectF rest = box.adjusted(captionWidth, 0, 0, 0);
+        text(rest, Qt::AlignLeft | Qt::AlignVCenter,
+             QFontMetricsF(plain).elidedText(value.simplified(), Qt::ElideRight, rest.width()),
+             plain);
     }
 
     void inputs()
@@ -173,22 +198,14 @@ private:
         m_painter.drawLine(QPointF(left, y), QPointF(left + width, y));
         for (const MemberValues &member : record.activeMembers()) {
             cell(0, y, memberName(member.role), font(11));
-            cell(1, y, member.section.isEmpty() ? u"—"_s : member.section, font(11));
+            cell(1, y, sectionText(member), font(11));
             cell(2, y, fieldValueText(member.length, m_sep), font(11));
             cell(3, y, fieldValueText(member.j, m_sep), font(11));
             y += rowHeight;
             m_painter.setPen(QPen(Rule, 0.75));
             m_painter.drawLine(QPointF(left, y), QPointF(left + width, y));
         }
-        y += 6;
-        const auto members = record.activeMembers();
-        const bool typed = std::any_of(members.begin(), members.end(),
-                                       [](const MemberValues &m) { return m.section.isEmpty(); });
-        if (typed) {
-            y += drawParagraph(m_painter, QPointF(left, y), width,
-                               u"„—“: J е въведен ръчно, без сечение от таблицата."_s, font(10));
-        }
-        m_y = std::max(picture.bottom(), y) + 4;
+        m_y = std::max(picture.bottom(), y + 6) + 4;
     }
 
     void schemeLabels(const QRectF &picture)
@@ -214,13 +231,18 @@ private:
         const PressRecord &record = m_content.record;
         const QFont body = font(12);
         m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                             stiffnessRatioLine(record, m_sep), body);
+                             stiffnessRatioLine(record), body);
+        m_y += 4;
+        m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth, standardMuLine(record),
+                             body);
         m_y += 4;
         m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                             standardMuLine(record, m_sep), body);
+                             codeLengthLine(record, m_drawn), body);
         m_y += 6;
         text(QRectF(Margin, m_y, ContentWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
-             u"n = %1     μ = %2"_s.arg(significantText(record.n, 4, m_sep), record.shownMuText),
+             u"n = %1     μ = %2     L_ef = %3"_s.arg(
+                 significantText(record.n, 4, m_sep), record.shownMuText,
+                 lengthText(m_drawn.result.codeEffectiveLength, m_sep)),
              font(14, true));
         m_y += 22;
     }
@@ -229,15 +251,36 @@ private:
     {
         heading(u"3. Проверка с точното решение"_s);
         const PressRecord &record = m_content.record;
-        const ExactCheck check = exactCheck(record, m_content.farEnd);
-        m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                             assumptionsText(record, m_content.farEnd), font(11));
-        m_y += 6;
-        m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth,
-                             u"Точно решение: %1."_s.arg(comparisonText(record, check, m_sep)),
-                             font(12));
-        m_y += 4;
-        const QColor colour = !check.defined ? Qt::black : check.unconservative ? Unsafe : Safe;
+        const FrameCheck &check = m_check;
+        const auto paragraph = [&](const QString &value, const QFont &f, double after) {
+            if (value.isEmpty())
+                return;
+            m_y += drawParagraph(m_painter, QPointF(Margin, m_y), ContentWidth, value, f);
+            m_y += after;
+        };
+        const QFont body = font(12);
+        // The standard's value again where the checked frame is not the scheme's.
+        if (check.choice.mode != stability::Mode::Sway || check.elasticBase()) {
+            paragraph(u"Проверявана рамка: %1."_s.arg(framePhrase(record, check)), body, 4);
+            if (check.result.code.defined) {
+                paragraph(u"По БДС (%1): %2; %3; μ = %4."_s.arg(
+                              formulaName(check.result.code, m_sep),
+                              formulaSymbols(check.result.code, m_sep), ratiosText(check, m_sep),
+                              decimalsText(check.result.code.mu, 4, m_sep)),
+                          body, 4);
+                paragraph(formulaWarning(check, m_sep), font(11), 4);
+                paragraph(codeLengthLine(record, check), body, 6);
+            } else {
+                paragraph(u"По БДС: %1."_s.arg(codeMuText(check, m_sep)), body, 6);
+            }
+        }
+        paragraph(assumptionsText(record, check), font(11), 6);
+        paragraph(u"Точно решение: %1."_s.arg(comparisonText(record, check)), body, 4);
+        paragraph(exactLengthLine(record, check), body, 4);
+        const stability::Verdict verdict = check.result.verdict;
+        const QColor colour = verdict == stability::Verdict::NotDecidable ? QColor(Qt::black)
+            : verdict == stability::Verdict::Unconservative               ? Unsafe
+                                                                          : Safe;
         text(QRectF(Margin, m_y, ContentWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
              verdictText(check), font(12, true), colour);
         m_y += 22;
@@ -246,12 +289,7 @@ private:
     void chart()
     {
         heading(u"4. Графика μ – n"_s);
-        const PressRecord &record = m_content.record;
-        const MuChart chart({.base = record.base,
-                             .farEnd = m_content.farEnd,
-                             .twoBeams = record.twoBeams,
-                             .n = record.n,
-                             .separator = m_sep});
+        const MuChart chart(chartInput(m_content.record, m_check));
         const double footer = PageHeight - 48;
         const QRectF area(Margin, m_y, ContentWidth, std::min(420.0, footer - 16 - m_y));
         chart.paint(m_painter, area, font(11));
@@ -266,6 +304,8 @@ private:
     const SheetContent &m_content;
     QChar m_sep;
     QString m_family;
+    FrameCheck m_drawn; // the frame as the scheme draws it, which the press computed
+    FrameCheck m_check; // the frame the user chose to check
     double m_y = 0;
 };
 

@@ -1,13 +1,17 @@
 #pragma once
 
 // The calculation sheet: one A4 page, drawn as vectors with QPdfWriter, for a calculation
-// report. Title and date, the program, the scheme's picture, the inputs, the standard's formula
-// in symbols and with the numbers put in, n and μ, the exact check with its assumptions and
-// verdict, and the μ–n chart.
+// report. The program and date, the head (project, element, engineer), the title, the scheme's
+// picture, the inputs, the standard's formula in symbols and with the numbers put in, n, μ and
+// the effective length, the check of the chosen frame (the standard's μ for it where it is not
+// the scheme's frame, the exact μ with its assumptions, both effective lengths and the verdict),
+// and the μ–n chart of that frame.
+// Every number is written with the press's decimal separator.
 
+#include "check/frame_check.h"
 #include "check/press_record.h"
+#include "check/sheet_head.h"
 
-#include <QChar>
 #include <QDateTime>
 #include <QString>
 
@@ -18,10 +22,10 @@ namespace tarvel::check {
 struct SheetContent
 {
     PressRecord record;
-    stability::FarEnd farEnd = stability::FarEnd::Roller;
+    FrameChoice choice; // the frame checked against the exact solution
     QString program; // name and version, as the main window's caption gives them
     QDateTime date;
-    QChar separator = u'.';
+    SheetHead head;
 };
 
 // Draws the page into the device, which must be open for writing.

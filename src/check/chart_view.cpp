@@ -20,6 +20,7 @@ ChartView::ChartView(QWidget *parent)
 void ChartView::setInput(const ChartInput &input)
 {
     m_chart.emplace(input);
+    setAccessibleDescription(m_chart->description());
     update();
 }
 

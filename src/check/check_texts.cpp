@@ -13,15 +13,6 @@ namespace tarvel::check {
 
 namespace {
 
-// Below this the standard's value counts as equal to the exact one in the texts.
-constexpr double SamePercent = 0.05;
-
-QString withSeparator(QString text, QChar separator)
-{
-    text.replace(u'.', separator);
-    return text;
-}
-
 QString trimZeros(QString text)
 {
     if (text.contains(u'.')) {
@@ -36,6 +27,12 @@ QString trimZeros(QString text)
 }
 
 } // namespace
+
+QString withSeparator(QString text, QChar separator)
+{
+    text.replace(u'.', separator);
+    return text;
+}
 
 QString fieldValueText(double value, QChar separator)
 {
@@ -113,6 +110,11 @@ QString memberName(MemberRole role)
     return {};
 }
 
+QString sectionText(const MemberValues &member)
+{
+    return member.section.isEmpty() ? u"въведено ръчно"_s : member.section;
+}
+
 QString standardFormula(stability::Base base, QChar separator)
 {
     return base == stability::Base::Hinged
@@ -120,8 +122,9 @@ QString standardFormula(stability::Base base, QChar separator)
         : withSeparator(u"μ = √((n + 0.56)/(n + 0.14))"_s, separator);
 }
 
-QString stiffnessRatioLine(const PressRecord &record, QChar separator)
+QString stiffnessRatioLine(const PressRecord &record)
 {
+    const QChar separator = record.separator;
     const auto value = [separator](double v) { return fieldValueText(v, separator); };
     const MemberValues &column = record.members[0];
     const MemberValues &left = record.members[1];
@@ -140,8 +143,9 @@ QString stiffnessRatioLine(const PressRecord &record, QChar separator)
     return u"n = %1 = %2 = %3"_s.arg(symbols, numbers, significantText(record.n, 4, separator));
 }
 
-QString standardMuLine(const PressRecord &record, QChar separator)
+QString standardMuLine(const PressRecord &record)
 {
+    const QChar separator = record.separator;
     const QString n = significantText(record.n, 4, separator);
     const QString numbers = record.base == stability::Base::Hinged
         ? withSeparator(u"2·√(1 + 0.38/%1)"_s, separator).arg(n)
@@ -149,96 +153,6 @@ QString standardMuLine(const PressRecord &record, QChar separator)
     return u"%1 = %2 = %3 ≈ %4"_s.arg(standardFormula(record.base, separator), numbers,
                                       decimalsText(record.standardMu, 4, separator),
                                       record.shownMuText);
-}
-
-QString differenceText(const ExactCheck &check, QChar separator)
-{
-    const double shortfall = check.shortfallPercent;
-    if (!check.defined)
-        return {};
-    if (std::fabs(shortfall) < SamePercent)
-        return u"стойността по БДС съвпада с точната"_s;
-    const QString percent = decimalsText(std::fabs(shortfall), 1, separator);
-    return shortfall < 0 ? u"стойността по БДС е с %1 % по-голяма"_s.arg(percent)
-                         : u"стойността по БДС е с %1 % по-малка"_s.arg(percent);
-}
-
-QString undefinedText(const PressRecord &record, QChar separator)
-{
-    if (!(record.n > 0))
-        return u"не съществува при n ≤ 0"_s;
-    return u"не може да се изчисли при n = %1"_s.arg(significantText(record.n, 4, separator));
-}
-
-QString comparisonText(const PressRecord &record, const ExactCheck &check, QChar separator)
-{
-    if (!check.defined)
-        return undefinedText(record, separator);
-    const QString start = u"μ = %1; %2"_s.arg(hundredthsText(check.mu, separator),
-                                              differenceText(check, separator));
-    const double shortfall = check.shortfallPercent;
-    if (std::fabs(shortfall) < SamePercent)
-        return start;
-    if (shortfall < 0)
-        return start + u" — на страната на сигурността"_s;
-    if (check.unconservative)
-        return start + u" — на страната на несигурността"_s;
-    return start + u" — в границите на 2 %"_s;
-}
-
-QString verdictText(const ExactCheck &check)
-{
-    if (!check.defined)
-        return u"Проверката не е възможна: точното решение не е определено."_s;
-    if (std::fabs(check.shortfallPercent) < SamePercent)
-        return u"Стойността по БДС съвпада с точното решение."_s;
-    if (check.shortfallPercent < 0)
-        return u"Стойността по БДС е на страната на сигурността."_s;
-    if (check.unconservative)
-        return u"Стойността по БДС е на страната на несигурността за тази рамка."_s;
-    return u"Стойността по БДС е приемлива: разликата е в границите на 2 %."_s;
-}
-
-QString assumptionsText(const PressRecord &record, stability::FarEnd farEnd)
-{
-    const int alpha = static_cast<int>(stability::farEndFactor(farEnd));
-    // No break inside a formula.
-    const QString equation = record.base == stability::Base::Hinged
-        ? u"v·tg\u00a0v\u00a0=\u00a0c"_s
-        : u"v·cotg\u00a0v\u00a0=\u00a0−c"_s;
-    return u"Точното решение е за рамка с възможно хоризонтално преместване, с аксиално "
-           "недеформируеми елементи и без надлъжни сили в ригелите; %1. "
-           "μ\u00a0=\u00a0π/v, където v е най-малкият положителен корен на %2, "
-           "c\u00a0=\u00a0α·n, α\u00a0=\u00a0%3."_s.arg(farEndPhrase(farEnd, record.twoBeams),
-                                                        equation, QString::number(alpha));
-}
-
-QString resultToolTip(const PressRecord &record, QChar separator)
-{
-    const stability::FarEnd drawn = stability::FarEnd::Roller;
-    return u"Точно решение (%1): %2."_s.arg(
-        farEndPhrase(drawn, record.twoBeams),
-        comparisonText(record, exactCheck(record, drawn), separator));
-}
-
-QString calculationText(const PressRecord &record, stability::FarEnd farEnd, QChar separator)
-{
-    QStringList lines;
-    lines << u"Коефициент на изчислителната дължина на колона (БДС)"_s
-          << u"Схема: едноетажна рамка, %1"_s.arg(schemeText(record)) << QString()
-          << u"Елемент\tСечение\tL, cm\tJ, cm4"_s;
-    for (const MemberValues &member : record.activeMembers()) {
-        lines << u"%1\t%2\t%3\t%4"_s.arg(
-            memberName(member.role), member.section.isEmpty() ? u"—"_s : member.section,
-            fieldValueText(member.length, separator), fieldValueText(member.j, separator));
-    }
-    lines << QString() << stiffnessRatioLine(record, separator) << standardMuLine(record, separator)
-          << QString()
-          << u"Проверка с точното решение (%1): %2."_s.arg(
-                 farEndPhrase(farEnd, record.twoBeams),
-                 comparisonText(record, exactCheck(record, farEnd), separator))
-          << verdictText(exactCheck(record, farEnd));
-    return lines.join(u'\n') + u'\n';
 }
 
 } // namespace tarvel::check

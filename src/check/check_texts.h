@@ -1,9 +1,10 @@
 #pragma once
 
-// The Bulgarian texts of the stability check: numbers in the regional format, the scheme, the
-// far-end conditions, the comparison with the exact solution and the plain-text calculation
-// that goes onto the clipboard. Every function takes the decimal separator from its caller,
-// which reads it from the regional settings at each use.
+// The Bulgarian texts of the press as the stability check tells it: numbers in the regional
+// format, the scheme, the far-end conditions, the members and the standard's calculation of
+// the press. A text made from a press record writes its numbers with the press's separator; the
+// other functions take the separator from their caller. The texts of the frame check are in
+// frame_texts.h.
 
 #include "check/press_record.h"
 
@@ -12,6 +13,8 @@
 
 namespace tarvel::check {
 
+// The text with every point written as the separator (for formulas with decimals).
+QString withSeparator(QString text, QChar separator);
 // μ as the result box shows it: rounded to hundredths, without trailing zeros (3,18; 2,1; 2).
 QString hundredthsText(double value, QChar separator);
 // A number with at most this many decimals, trailing zeros dropped.
@@ -28,30 +31,14 @@ QString farEndChoiceText(stability::FarEnd farEnd);
 // The condition in a phrase: "ригели на подвижни опори", "ригел, запънат в далечния край" …
 QString farEndPhrase(stability::FarEnd farEnd, bool twoBeams);
 QString memberName(MemberRole role);
+// The member's section for the inputs table: its designation, or "въведено ръчно".
+QString sectionText(const MemberValues &member);
 
 // The standard's formula in symbols, for the base: "μ = 2·√(1 + 0,38/n)".
 QString standardFormula(stability::Base base, QChar separator);
 // n in symbols and with the numbers put in, then its value: "n = (J1/Lr1 + …) = … = 0,6239".
-QString stiffnessRatioLine(const PressRecord &record, QChar separator);
+QString stiffnessRatioLine(const PressRecord &record);
 // μ in symbols, with n put in, unrounded and as shown: "μ = 2·√(1 + 0,38/n) = … = 2,5383 ≈ 2,54".
-QString standardMuLine(const PressRecord &record, QChar separator);
-
-// "стойността по БДС е с 16,5 % по-малка"; empty when there is no exact value.
-QString differenceText(const ExactCheck &check, QChar separator);
-// Why there is no exact value: "не съществува при n ≤ 0".
-QString undefinedText(const PressRecord &record, QChar separator);
-// "μ = 3,18; стойността по БДС е с 16,5 % по-малка — на страната на несигурността", or why there
-// is no exact value.
-QString comparisonText(const PressRecord &record, const ExactCheck &check, QChar separator);
-// The one-line verdict: whether the standard's value is on the safe side for this frame.
-QString verdictText(const ExactCheck &check);
-// How the exact value was found, in two sentences.
-QString assumptionsText(const PressRecord &record, stability::FarEnd farEnd);
-
-// The tooltip of the result box: the exact check for the frame as drawn (far ends on rollers).
-QString resultToolTip(const PressRecord &record, QChar separator);
-
-// The whole calculation as plain text, for pasting into a report; columns separated by tabs.
-QString calculationText(const PressRecord &record, stability::FarEnd farEnd, QChar separator);
+QString standardMuLine(const PressRecord &record);
 
 } // namespace tarvel::check

@@ -3,11 +3,12 @@
 #include "check/calculation_sheet.h"
 #include "check/chart_view.h"
 #include "check/check_texts.h"
+#include "check/frame_texts.h"
+#include "check/mu_chart.h"
 #include "platform/centre_on_screen.h"
 #include "platform/exceptions.h"
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
-#include "platform/regional_settings.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -18,10 +19,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <array>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,21 +40,39 @@ QString askForPath(QWidget *parent, const QString &proposed)
                                         u"Документ PDF (*.pdf)"_s);
 }
 
-QLabel *valueLabel(const QString &objectName, const QString &accessibleName)
+QGroupBox *groupBox(const QString &title)
+{
+    auto *box = new QGroupBox(title);
+    box->setAccessibleName(title);
+    return box;
+}
+
+// A label that shows a value. A screen reader hears the value with its caption ("Точно μ:
+// 2,19"), as the caption beside it on the screen is a separate label.
+QLabel *valueLabel(const QString &objectName, const QString &caption)
 {
     auto *label = new QLabel;
     label->setObjectName(objectName);
-    label->setAccessibleName(accessibleName);
+    label->setProperty("caption", caption);
+    label->setAccessibleName(caption);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
-QRadioButton *choice(const QString &objectName, stability::FarEnd farEnd)
+void showValue(QLabel *label, const QString &value)
 {
-    auto *button = new QRadioButton(farEndChoiceText(farEnd));
-    button->setObjectName(objectName);
-    button->setAccessibleName(u"Далечен край на ригелите: "_s + farEndChoiceText(farEnd));
-    return button;
+    label->setText(value);
+    const QString caption = label->property("caption").toString();
+    label->setAccessibleName(
+        value.isEmpty() ? caption : caption + u": "_s + QString(value).replace(u'\n', u' '));
+}
+
+QLineEdit *lineEdit(const QString &objectName, const QString &accessibleName, const QString &text)
+{
+    auto *field = new QLineEdit(text);
+    field->setObjectName(objectName);
+    field->setAccessibleName(accessibleName);
+    return field;
 }
 
 QPushButton *button(const QString &objectName, const QString &text)
@@ -75,61 +98,26 @@ CheckWindow::CheckWindow(QString program, QWidget *parent)
     setFont(platform::tahoma(11));
     setModal(false);
 
-    auto *pressBox = new QGroupBox(u"Последното изчисление"_s);
-    pressBox->setAccessibleName(u"Последното изчисление"_s);
-    auto *pressForm = new QFormLayout(pressBox);
-    m_scheme = valueLabel(u"SchemeText"_s, u"Схема"_s);
-    m_n = valueLabel(u"NText"_s, u"n"_s);
-    m_standardMu = valueLabel(u"StandardMuText"_s, u"μ по БДС"_s);
-    pressForm->addRow(u"Схема:"_s, m_scheme);
-    pressForm->addRow(u"n:"_s, m_n);
-    pressForm->addRow(u"μ по БДС:"_s, m_standardMu);
-
-    auto *farEndBox = new QGroupBox(u"Далечен край на ригелите"_s);
-    farEndBox->setAccessibleName(u"Далечен край на ригелите"_s);
-    auto *farEndLayout = new QVBoxLayout(farEndBox);
-    m_roller = choice(u"RollerButton"_s, stability::FarEnd::Roller);
-    m_continuous = choice(u"ContinuousButton"_s, stability::FarEnd::Continuous);
-    m_fixed = choice(u"FixedButton"_s, stability::FarEnd::Fixed);
-    m_roller->setChecked(true);
-    auto *group = new QButtonGroup(this);
-    for (QRadioButton *radio : {m_roller, m_continuous, m_fixed}) {
-        group->addButton(radio);
-        farEndLayout->addWidget(radio);
-        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                platform::runHandler([this] { refresh(); });
-        });
-    }
-
-    auto *exactBox = new QGroupBox(u"Точно решение"_s);
-    exactBox->setAccessibleName(u"Точно решение"_s);
-    auto *exactForm = new QFormLayout(exactBox);
-    m_exactMu = valueLabel(u"ExactMuText"_s, u"Точно μ"_s);
-    m_difference = valueLabel(u"DifferenceText"_s, u"Разлика"_s);
-    m_difference->setWordWrap(true);
-    m_verdict = valueLabel(u"VerdictText"_s, u"Извод"_s);
-    m_verdict->setWordWrap(true);
-    m_verdict->setFont(platform::tahoma(11, true));
-    exactForm->addRow(u"μ:"_s, m_exactMu);
-    exactForm->addRow(u"Разлика:"_s, m_difference);
-    exactForm->addRow(m_verdict);
-
+    // The press and the frame to check on the left; the chart and the check on the right.
     auto *side = new QVBoxLayout;
-    side->addWidget(pressBox);
-    side->addWidget(farEndBox);
-    side->addWidget(exactBox);
+    side->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox *box : {createPressBox(), createModeBox(), createFarEndBox(), createBaseBox()})
+        side->addWidget(box);
     side->addStretch(1);
     auto *sideWidget = new QWidget;
     sideWidget->setLayout(side);
-    side->setContentsMargins(0, 0, 0, 0);
     sideWidget->setMinimumWidth(250);
 
     m_chart = new ChartView;
+    auto *results = new QVBoxLayout;
+    results->setContentsMargins(0, 0, 0, 0);
+    results->addWidget(m_chart);
+    results->addWidget(createCheckBox());
+    results->addStretch(1);
 
     auto *content = new QHBoxLayout;
-    content->addWidget(sideWidget);
-    content->addWidget(m_chart, 0, Qt::AlignTop);
+    content->addWidget(sideWidget, 0, Qt::AlignTop);
+    content->addLayout(results);
 
     m_save = button(u"SaveButton"_s, u"Запази като PDF…"_s);
     m_copy = button(u"CopyButton"_s, u"Копирай"_s);
@@ -147,31 +135,178 @@ CheckWindow::CheckWindow(QString program, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(content);
+    layout->addWidget(createHeadBox());
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(m_roller, m_continuous);
-    setTabOrder(m_continuous, m_fixed);
-    setTabOrder(m_fixed, m_save);
-    setTabOrder(m_save, m_copy);
-    setTabOrder(m_copy, m_close);
+    const std::array<QWidget *, 14> tabOrder {
+        m_sway,      m_braced,  m_roller,  m_continuous, m_fixed, m_pressedBase, m_elasticBase,
+        m_stiffness, m_project, m_element, m_engineer,   m_save,  m_copy,        m_close};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
     refresh();
 }
 
-stability::FarEnd CheckWindow::farEnd() const
+QGroupBox *CheckWindow::createPressBox()
 {
+    QGroupBox *box = groupBox(u"Последното изчисление"_s);
+    auto *form = new QFormLayout(box);
+    m_scheme = valueLabel(u"SchemeText"_s, u"Схема"_s);
+    m_n = valueLabel(u"NText"_s, u"n"_s);
+    m_pressedMu = valueLabel(u"StandardMuText"_s, u"μ по БДС"_s);
+    form->addRow(u"Схема:"_s, m_scheme);
+    form->addRow(u"n:"_s, m_n);
+    form->addRow(u"μ по БДС:"_s, m_pressedMu);
+    return box;
+}
+
+// A choice of one group, the first one checked; every later choice refreshes the check.
+QRadioButton *CheckWindow::choiceButton(const QString &objectName, const QString &group,
+                                        const QString &text, bool first)
+{
+    auto *radio = new QRadioButton(text);
+    radio->setObjectName(objectName);
+    radio->setChecked(first);
+    radio->setAccessibleName(group + u": "_s + text);
+    connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            platform::runHandler([this] { refresh(); });
+    });
+    return radio;
+}
+
+QGroupBox *CheckWindow::createModeBox()
+{
+    const QString title = u"Възли на рамката"_s;
+    QGroupBox *box = groupBox(title);
+    auto *layout = new QVBoxLayout(box);
+    m_sway = choiceButton(u"SwayButton"_s, title, modeChoiceText(stability::Mode::Sway), true);
+    m_braced = choiceButton(u"BracedButton"_s, title, modeChoiceText(stability::Mode::Braced));
+    auto *group = new QButtonGroup(box);
+    for (QRadioButton *radio : {m_sway, m_braced}) {
+        group->addButton(radio);
+        layout->addWidget(radio);
+    }
+    return box;
+}
+
+QGroupBox *CheckWindow::createFarEndBox()
+{
+    const QString title = u"Далечен край на ригелите"_s;
+    QGroupBox *box = groupBox(title);
+    auto *layout = new QVBoxLayout(box);
+    m_roller
+        = choiceButton(u"RollerButton"_s, title, farEndChoiceText(stability::FarEnd::Roller), true);
+    m_continuous = choiceButton(u"ContinuousButton"_s, title,
+                                farEndChoiceText(stability::FarEnd::Continuous));
+    m_fixed = choiceButton(u"FixedButton"_s, title, farEndChoiceText(stability::FarEnd::Fixed));
+    auto *group = new QButtonGroup(box);
+    for (QRadioButton *radio : {m_roller, m_continuous, m_fixed}) {
+        group->addButton(radio);
+        layout->addWidget(radio);
+    }
+    return box;
+}
+
+// The base as the press had it, or an elastic one with its stiffness, typed only for it.
+QGroupBox *CheckWindow::createBaseBox()
+{
+    const QString title = u"Основа на колоната"_s;
+    QGroupBox *box = groupBox(title);
+    auto *layout = new QVBoxLayout(box);
+    m_pressedBase = choiceButton(u"PressedBaseButton"_s, title,
+                                 pressedBaseChoiceText(stability::Base::Hinged), true);
+    m_elasticBase = choiceButton(u"ElasticBaseButton"_s, title, u"еластично запъване"_s);
+    auto *group = new QButtonGroup(box);
+    for (QRadioButton *radio : {m_pressedBase, m_elasticBase}) {
+        group->addButton(radio);
+        layout->addWidget(radio);
+    }
+    m_stiffness
+        = lineEdit(u"StiffnessEdit"_s, u"Коравина на еластичната основа S, kN·m/rad"_s, QString());
+    m_stiffness->setEnabled(false);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(20, 0, 0, 0);
+    auto *caption = new QLabel(u"&S, kN·m/rad:"_s);
+    caption->setBuddy(m_stiffness);
+    row->addWidget(caption);
+    row->addWidget(m_stiffness, 1);
+    layout->addLayout(row);
+    connect(m_elasticBase, &QRadioButton::toggled, m_stiffness, &QLineEdit::setEnabled);
+    connect(m_stiffness, &QLineEdit::textChanged, this,
+            [this] { platform::runHandler([this] { refresh(); }); });
+    return box;
+}
+
+QGroupBox *CheckWindow::createCheckBox()
+{
+    QGroupBox *box = groupBox(u"Проверка с точното решение"_s);
+    auto *form = new QFormLayout(box);
+    m_codeMu = valueLabel(u"CodeMuText"_s, u"μ по БДС за проверяваната рамка"_s);
+    m_formula = valueLabel(u"FormulaText"_s, u"Формула"_s);
+    m_warning = valueLabel(u"WarningText"_s, u"Внимание"_s);
+    m_codeLength = valueLabel(u"StandardLefText"_s, u"L_ef по БДС"_s);
+    m_exactMu = valueLabel(u"ExactMuText"_s, u"Точно μ"_s);
+    m_exactLength = valueLabel(u"ExactLefText"_s, u"Точно L_ef"_s);
+    m_difference = valueLabel(u"DifferenceText"_s, u"Разлика"_s);
+    m_verdict = valueLabel(u"VerdictText"_s, u"Извод"_s);
+    m_verdict->setFont(platform::tahoma(11, true));
+    m_warning->setStyleSheet(u"color: #8a5a00;"_s);
+    for (QLabel *label : {m_formula, m_warning, m_codeMu, m_exactMu, m_difference, m_verdict})
+        label->setWordWrap(true);
+    form->addRow(u"μ по БДС:"_s, m_codeMu);
+    form->addRow(u"Формула:"_s, m_formula);
+    form->addRow(m_warning);
+    form->addRow(u"L_ef по БДС:"_s, m_codeLength);
+    form->addRow(u"Точно μ:"_s, m_exactMu);
+    form->addRow(u"Точно L_ef:"_s, m_exactLength);
+    form->addRow(u"Разлика:"_s, m_difference);
+    form->addRow(m_verdict);
+    return box;
+}
+
+// The sheet's head, as the last sheet had it; kept at every change.
+QGroupBox *CheckWindow::createHeadBox()
+{
+    QGroupBox *box = groupBox(u"Заглавна част на листа"_s);
+    auto *layout = new QHBoxLayout(box);
+    const SheetHead head = loadSheetHead();
+    m_project = lineEdit(u"ProjectEdit"_s, u"Обект"_s, head.project);
+    m_element = lineEdit(u"ElementEdit"_s, u"Елемент"_s, head.element);
+    m_engineer = lineEdit(u"EngineerEdit"_s, u"Изготвил"_s, head.engineer);
+    const std::array<std::pair<QString, QLineEdit *>, 3> rows {
+        {{u"&Обект:"_s, m_project}, {u"&Елемент:"_s, m_element}, {u"&Изготвил:"_s, m_engineer}}};
+    for (const auto &[caption, field] : rows) {
+        auto *title = new QLabel(caption);
+        title->setBuddy(field);
+        field->setMinimumWidth(150);
+        layout->addWidget(title);
+        layout->addWidget(field, 1);
+        connect(field, &QLineEdit::textChanged, this,
+                [this] { platform::runHandler([this] { storeSheetHead(sheetHead()); }); });
+    }
+    return box;
+}
+
+FrameChoice CheckWindow::frameChoice() const
+{
+    FrameChoice choice;
+    choice.mode = m_braced->isChecked() ? stability::Mode::Braced : stability::Mode::Sway;
     if (m_continuous->isChecked())
-        return stability::FarEnd::Continuous;
-    if (m_fixed->isChecked())
-        return stability::FarEnd::Fixed;
-    return stability::FarEnd::Roller;
+        choice.farEnd = stability::FarEnd::Continuous;
+    else if (m_fixed->isChecked())
+        choice.farEnd = stability::FarEnd::Fixed;
+    if (m_elasticBase->isChecked()) {
+        choice.base = BaseChoice::Elastic;
+        choice.stiffnessText = m_stiffness->text();
+    }
+    return choice;
 }
 
 void CheckWindow::setFarEnd(stability::FarEnd farEnd)
 {
     switch (farEnd) {
     case stability::FarEnd::Roller:
-        m_roller->setChecked(true);
         break;
     case stability::FarEnd::Continuous:
         m_continuous->setChecked(true);
@@ -200,6 +335,12 @@ void CheckWindow::present()
     activateWindow();
 }
 
+SheetHead CheckWindow::sheetHead() const
+{
+    return {
+        .project = m_project->text(), .element = m_element->text(), .engineer = m_engineer->text()};
+}
+
 void CheckWindow::refresh()
 {
     const bool known = m_record.has_value();
@@ -207,31 +348,41 @@ void CheckWindow::refresh()
     m_copy->setEnabled(known);
     if (!known)
         return;
-    const QChar sep = platform::regionalDecimalSeparator();
     const PressRecord &record = *m_record;
-    const ExactCheck check = exactCheck(record, farEnd());
+    // Every number as the press wrote μ, whatever the regional settings say now.
+    const QChar sep = record.separator;
+    m_pressedBase->setText(pressedBaseChoiceText(record.base));
+    m_pressedBase->setAccessibleName(u"Основа на колоната: "_s + m_pressedBase->text());
     // The base on one line, the beams on the next.
-    m_scheme->setText(schemeText(record).replace(u", "_s, u",\n"_s));
-    m_n->setText(significantText(record.n, 4, sep));
-    m_standardMu->setText(record.shownMuText);
-    m_exactMu->setText(check.defined ? hundredthsText(check.mu, sep) : undefinedText(record, sep));
-    m_difference->setText(differenceText(check, sep));
-    m_verdict->setText(verdictText(check));
-    m_verdict->setStyleSheet(check.defined && check.unconservative ? u"color: #aa1414;"_s
-                                                                   : QString());
-    m_chart->setInput({.base = record.base,
-                       .farEnd = farEnd(),
-                       .twoBeams = record.twoBeams,
-                       .n = record.n,
-                       .separator = sep});
+    showValue(m_scheme, schemeText(record).replace(u", "_s, u",\n"_s));
+    showValue(m_n, significantText(record.n, 4, sep));
+    showValue(m_pressedMu, record.shownMuText);
+
+    const FrameCheck check = checkFrame(record, frameChoice());
+    const stability::ColumnCheck &result = check.result;
+    showValue(m_codeMu, codeMuText(check, sep));
+    showValue(m_formula,
+              result.code.defined ? formulaName(result.code, sep) + u":\n"_s
+                      + formulaSymbols(result.code, sep) + u"\n"_s + ratiosText(check, sep)
+                                  : QString());
+    const QString warning = formulaWarning(check, sep);
+    showValue(m_warning, warning);
+    m_warning->setVisible(!warning.isEmpty());
+    showValue(m_codeLength, lengthText(result.codeEffectiveLength, sep));
+    showValue(m_exactMu, exactMuText(check, sep));
+    showValue(m_exactLength, lengthText(result.exactEffectiveLength, sep));
+    showValue(m_difference, differenceText(check, sep));
+    showValue(m_verdict, verdictText(check));
+    m_verdict->setStyleSheet(
+        result.verdict == stability::Verdict::Unconservative ? u"color: #aa1414;"_s : QString());
+    m_chart->setInput(chartInput(record, check));
 }
 
 void CheckWindow::copyClick()
 {
     if (!m_record)
         return;
-    QGuiApplication::clipboard()->setText(
-        calculationText(*m_record, farEnd(), platform::regionalDecimalSeparator()));
+    QGuiApplication::clipboard()->setText(calculationText(*m_record, frameChoice()));
 }
 
 void CheckWindow::saveSheetClick()
@@ -245,10 +396,10 @@ void CheckWindow::saveSheetClick()
         return;
     const QString failure = saveSheet(path,
                                       {.record = *m_record,
-                                       .farEnd = farEnd(),
+                                       .choice = frameChoice(),
                                        .program = m_program,
                                        .date = now,
-                                       .separator = platform::regionalDecimalSeparator()});
+                                       .head = sheetHead()});
     if (!failure.isEmpty()) {
         throw platform::Exception(u"Файлът „%1“ не може да бъде записан: %2"_s.arg(
             QDir::toNativeSeparators(path), failure));

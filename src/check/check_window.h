@@ -1,18 +1,25 @@
 #pragma once
 
-// The window "Проверка на устойчивостта": the last press's scheme, n and the standard's μ, a
-// choice of how the beams' far ends are held, the exact μ for that choice with the difference
-// and a verdict, the μ–n chart, and the calculation sheet and the clipboard text. Modeless and
-// one instance; it follows every successful press while it is open.
+// The window "Проверка на устойчивостта": the last press's scheme, n and the standard's μ; the
+// frame to check (sway or braced, the beams' far end, the base as pressed or elastic with its
+// stiffness); the stability library's check of that frame (the standard's μ with its formula,
+// the exact μ, both effective lengths, the difference and the verdict) beside the μ–n chart of
+// the same frame; the head of the calculation sheet; and the sheet and the clipboard text, which
+// read the same check. Modeless and one instance; it follows every successful press while it is
+// open, keeping the user's choices. A screen reader hears each value with its caption.
 
+#include "check/frame_check.h"
 #include "check/press_record.h"
+#include "check/sheet_head.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <optional>
 
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -33,12 +40,14 @@ public:
     using PathChooser = std::function<QString(QWidget *parent, const QString &proposed)>;
     void setPathChooser(PathChooser chooser) { m_choosePath = std::move(chooser); }
 
-    // Shows this press; the far-end choice stays as the user left it.
+    // Shows this press; the choices stay as the user left them.
     void showPress(const PressRecord &record);
     // Shows the window, centred the first time and where the user left it afterwards.
     void present();
 
-    stability::FarEnd farEnd() const;
+    // The frame the user chose to check.
+    FrameChoice frameChoice() const;
+    stability::FarEnd farEnd() const { return frameChoice().farEnd; }
     void setFarEnd(stability::FarEnd farEnd);
     ChartView *chartView() const { return m_chart; }
 
@@ -47,7 +56,16 @@ public:
     void copyClick();
 
 private:
+    QGroupBox *createPressBox();
+    QGroupBox *createModeBox();
+    QGroupBox *createFarEndBox();
+    QGroupBox *createBaseBox();
+    QGroupBox *createCheckBox();
+    QGroupBox *createHeadBox();
+    QRadioButton *choiceButton(const QString &objectName, const QString &group, const QString &text,
+                               bool first = false);
     void refresh();
+    SheetHead sheetHead() const;
 
     QString m_program;
     std::optional<PressRecord> m_record;
@@ -56,14 +74,27 @@ private:
 
     QLabel *m_scheme = nullptr;
     QLabel *m_n = nullptr;
-    QLabel *m_standardMu = nullptr;
+    QLabel *m_pressedMu = nullptr;
+    QRadioButton *m_sway = nullptr;
+    QRadioButton *m_braced = nullptr;
     QRadioButton *m_roller = nullptr;
     QRadioButton *m_continuous = nullptr;
     QRadioButton *m_fixed = nullptr;
+    QRadioButton *m_pressedBase = nullptr;
+    QRadioButton *m_elasticBase = nullptr;
+    QLineEdit *m_stiffness = nullptr;
+    QLabel *m_codeMu = nullptr;
+    QLabel *m_formula = nullptr;
+    QLabel *m_warning = nullptr;
+    QLabel *m_codeLength = nullptr;
     QLabel *m_exactMu = nullptr;
+    QLabel *m_exactLength = nullptr;
     QLabel *m_difference = nullptr;
     QLabel *m_verdict = nullptr;
     ChartView *m_chart = nullptr;
+    QLineEdit *m_project = nullptr;
+    QLineEdit *m_element = nullptr;
+    QLineEdit *m_engineer = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_close = nullptr;

@@ -1,6 +1,8 @@
 #include "check/mu_chart.h"
 
 #include "check/check_texts.h"
+#include "check/frame_texts.h"
+#include "check/mu_curves.h"
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
@@ -19,7 +21,6 @@ namespace tarvel::check {
 
 namespace {
 
-constexpr int SamplesPerDecade = 60;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 const QColor StandardColour(28, 78, 160);
@@ -36,40 +37,29 @@ struct MuAxis
     double step;
 };
 
-// The μ axis starts at the least μ of the base (2 hinged, 1 fixed). A hinged column's μ grows
-// without bound as n falls, so its axis takes the first of a few round tops that holds the marks.
-MuAxis muAxis(stability::Base base, double highestMark)
+// The μ axis starts at the least μ the frame can have: 2 on a hinged foot in a sway frame, 1 on
+// a fixed or elastic one, ½ in a braced frame. Where μ grows without bound as n falls, the axis
+// takes the first of a few round tops that holds the marks.
+MuAxis muAxis(const stability::ColumnCheckInput &frame, double highestMark)
 {
-    if (base == stability::Base::Fixed)
+    if (frame.mode == stability::Mode::Braced)
+        return {0.5, 1.0, 0.1};
+    const auto *base = std::get_if<stability::BaseSupport>(&frame.foot);
+    const stability::Support support = base ? base->support : stability::Support::Elastic;
+    if (support == stability::Support::Fixed)
         return {1.0, 2.0, 0.1};
-    static constexpr std::array<MuAxis, 5> tops {
+    static constexpr std::array<MuAxis, 5> hingedTops {
         {{2, 6, 0.5}, {2, 8, 1}, {2, 10, 1}, {2, 14, 2}, {2, 20, 2}}};
-    for (const MuAxis &axis : tops) {
-        if (!(highestMark * 1.04 > axis.max))
-            return axis;
-    }
-    return tops.back();
-}
-
-template<typename MuAt> Curve sampleCurve(MuAt muAt)
-{
-    Curve curve;
-    const int decades = static_cast<int>(std::lround(std::log10(MuChart::MaxN / MuChart::MinN)));
-    const int count = decades * SamplesPerDecade + 1;
-    curve.n.reserve(static_cast<std::size_t>(count));
-    curve.mu.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const double n = MuChart::MinN * std::pow(10.0, static_cast<double>(i) / SamplesPerDecade);
-        curve.n.push_back(n);
-        curve.mu.push_back(muAt(n));
-    }
-    return curve;
-}
-
-double exactAt(stability::Base base, stability::FarEnd farEnd, double n)
-{
-    const stability::ExactMu exact = stability::exactMu(base, stability::farEndFactor(farEnd) * n);
-    return exact.defined ? exact.mu : NaN;
+    static constexpr std::array<MuAxis, 7> elasticTops {
+        {{1, 2, 0.1}, {1, 3, 0.2}, {1, 4, 0.5}, {1, 6, 0.5}, {1, 8, 1}, {1, 11, 1}, {1, 21, 2}}};
+    const auto pick = [highestMark](const auto &tops) {
+        for (const MuAxis &axis : tops) {
+            if (!(highestMark * 1.04 > axis.max))
+                return axis;
+        }
+        return tops.back();
+    };
+    return support == stability::Support::Hinged ? pick(hingedTops) : pick(elasticTops);
 }
 
 QPen linePen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
@@ -139,36 +129,73 @@ QString decadeLabel(double n, QChar separator)
 
 } // namespace
 
-Curve standardCurve(stability::Base base)
+ChartInput chartInput(const PressRecord &record, const FrameCheck &check)
 {
-    return sampleCurve([base](double n) { return stability::standardMu(base, n); });
-}
-
-Curve exactCurve(stability::Base base, stability::FarEnd farEnd)
-{
-    return sampleCurve([base, farEnd](double n) { return exactAt(base, farEnd, n); });
+    return {.frame = check.input,
+            .framePhrase = framePhrase(record, check),
+            .farEndPhrase = farEndPhrase(check.choice.farEnd, record.twoBeams),
+            .conditions = frameConditions(record, check),
+            .n = record.n,
+            .separator = record.separator};
 }
 
 MuChart::MuChart(const ChartInput &input)
     : m_input(input)
-    , m_standard(standardCurve(input.base))
-    , m_exact(exactCurve(input.base, input.farEnd))
+    , m_standard(standardCurve(input.frame))
+    , m_exact(exactCurve(input.frame))
 {
     m_standardAtN = NaN;
     m_exactAtN = NaN;
     double highest = 0;
-    if (input.n && *input.n >= MinN && *input.n <= MaxN) {
-        m_standardAtN = stability::standardMu(input.base, *input.n);
-        m_exactAtN = exactAt(input.base, input.farEnd, *input.n);
+    const stability::ColumnCheck present = stability::checkColumn(input.frame);
+    if (onAxis()) {
+        m_standardAtN = present.code.defined ? present.code.mu : NaN;
+        m_exactAtN = present.exact.defined ? present.exact.mu : NaN;
         for (const double mark : {m_standardAtN, m_exactAtN}) {
             if (std::isfinite(mark))
                 highest = std::max(highest, mark);
         }
     }
-    const MuAxis axis = muAxis(input.base, highest);
+    // The legend names the standard's formula by the present check's, else by the curve's.
+    stability::CodeMu code = present.code;
+    if (!code.defined)
+        code = stability::checkColumn(frameAtN(input.frame, 1.0)).code;
+    if (!code.defined)
+        m_formula = u"БДС"_s;
+    else if (code.formula.rfind("sway-single", 0) == 0)
+        m_formula = u"БДС: "_s + formulaSymbols(code, input.separator);
+    else if (input.frame.mode == stability::Mode::Braced)
+        m_formula = u"БДС: μ(p, n) за непреместваеми възли"_s;
+    else
+        m_formula = u"БДС: μ(p, n) за многоетажна рамка"_s;
+    const MuAxis axis = muAxis(input.frame, highest);
     m_muMin = axis.min;
     m_muMax = axis.max;
     m_muStep = axis.step;
+}
+
+bool MuChart::onAxis() const
+{
+    return m_input.n && *m_input.n >= MinN && *m_input.n <= MaxN;
+}
+
+QString MuChart::description() const
+{
+    const QChar sep = m_input.separator;
+    const QString shows = u"μ по БДС и точното μ (%1) в зависимост от n, от %2 до %3."_s.arg(
+        m_input.framePhrase, decimalsText(MinN, 2, sep), decimalsText(MaxN, 2, sep));
+    if (!m_input.n)
+        return shows;
+    const QString n = significantText(*m_input.n, 4, sep);
+    if (!onAxis())
+        return shows + u" n = %1 е извън графиката."_s.arg(n);
+    const QString standard = std::isfinite(m_standardAtN)
+        ? u"μ по БДС = %1"_s.arg(hundredthsText(m_standardAtN, sep))
+        : u"μ по БДС не е определено"_s;
+    const QString exact = std::isfinite(m_exactAtN)
+        ? u"точно μ = %1"_s.arg(hundredthsText(m_exactAtN, sep))
+        : u"точното μ не е определено"_s;
+    return shows + u" При n = %1: %2, %3."_s.arg(n, standard, exact);
 }
 
 void MuChart::paint(QPainter &painter, const QRectF &area, const QFont &font) const
@@ -278,16 +305,18 @@ void MuChart::paint(QPainter &painter, const QRectF &area, const QFont &font) co
     painter.restore();
 
     // The present n: a guide line and both values.
-    const bool marked = m_input.n && std::isfinite(m_standardAtN);
+    const bool marked = onAxis() && (std::isfinite(m_standardAtN) || std::isfinite(m_exactAtN));
     if (marked) {
         const double n = *m_input.n;
         const double x = map.x(n);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(linePen(GuideColour, 1, Qt::DashLine));
-        double highestY = map.y(m_standardAtN);
-        if (std::isfinite(m_exactAtN))
-            highestY = std::min(highestY, map.y(m_exactAtN));
+        double highestY = plot.bottom();
+        for (const double mark : {m_standardAtN, m_exactAtN}) {
+            if (std::isfinite(mark))
+                highestY = std::min(highestY, map.y(mark));
+        }
         highestY = std::max(highestY, plot.top());
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, highestY));
 
@@ -376,11 +405,12 @@ void MuChart::paint(QPainter &painter, const QRectF &area, const QFont &font) co
         bool marker;
     };
     std::vector<Entry> entries {
-        {u"БДС: "_s + standardFormula(m_input.base, sep), standardPen, false},
-        {u"Точно решение: "_s + farEndPhrase(m_input.farEnd, m_input.twoBeams),
-         linePen(ExactColour, 1.8), false},
+        {m_formula, standardPen, false},
+        {u"Точно решение: "_s + m_input.farEndPhrase, linePen(ExactColour, 1.8), false},
     };
-    if (m_input.n && !marked)
+    if (!m_input.conditions.isEmpty())
+        entries.push_back({m_input.conditions, Qt::NoPen, false});
+    if (m_input.n && !onAxis())
         entries.push_back({u"n = %1 е извън графиката"_s.arg(significantText(*m_input.n, 3, sep)),
                            Qt::NoPen, false});
     else if (marked)

@@ -1,11 +1,15 @@
 #pragma once
 
-// The μ–n chart: the standard's curve for a base and the exact curve for a far-end condition of
-// the beams, n on a logarithmic axis from 0.01 to 100, with the present n marked on both. It
-// paints onto any QPainter, so the check window and the calculation sheet draw the same chart;
-// sizes are in the painter's logical units, pixels at 96 dpi.
+// The μ–n chart: the standard's curve and the exact curve of a frame (its mode, its beams' far
+// end, its column and foot), n on a logarithmic axis from 0.01 to 100, with the present n marked
+// on both. Every point is the stability library's check of the frame with beams of that n, so
+// the curves and the marks are the same numbers as the window's. It paints onto any QPainter,
+// so the check window and the calculation sheet draw the same chart; sizes are in the painter's
+// logical units, pixels at 96 dpi.
 
-#include "stability/exact_mu.h"
+#include "check/frame_check.h"
+#include "check/mu_curves.h"
+#include "stability/column_check.h"
 
 #include <QChar>
 #include <QFont>
@@ -22,27 +26,26 @@ namespace tarvel::check {
 
 struct ChartInput
 {
-    stability::Base base = stability::Base::Hinged;
-    stability::FarEnd farEnd = stability::FarEnd::Roller;
-    bool twoBeams = true;
+    // The frame of the present check; its top beams are replaced by beams of each n sampled.
+    stability::ColumnCheckInput frame;
+    // The frame in words ("ригели на подвижни опори"), and the legend's two parts of it: the
+    // beams' far end, which names the exact curve, and the mode and base, on a line of their
+    // own (none for the frame as drawn).
+    QString framePhrase;
+    QString farEndPhrase;
+    QString conditions;
     std::optional<double> n; // the present n, marked when it lies on the axis
     QChar separator = u'.';
 };
 
-// μ at sample points of n, evenly spaced on the logarithmic axis; NaN where undefined.
-struct Curve
-{
-    std::vector<double> n;
-    std::vector<double> mu;
-};
-Curve standardCurve(stability::Base base);
-Curve exactCurve(stability::Base base, stability::FarEnd farEnd);
+// The chart of a press's frame check.
+ChartInput chartInput(const PressRecord &record, const FrameCheck &check);
 
 class MuChart
 {
 public:
-    static constexpr double MinN = 0.01;
-    static constexpr double MaxN = 100;
+    static constexpr double MinN = ChartMinN;
+    static constexpr double MaxN = ChartMaxN;
 
     explicit MuChart(const ChartInput &input);
 
@@ -54,14 +57,22 @@ public:
     double muMin() const { return m_muMin; }
     double muMax() const { return m_muMax; }
     double muStep() const { return m_muStep; }
-    // Where the marks sit, NaN when there is none.
+    // Where the marks sit: the check of the frame itself; NaN when n is off the axis or the
+    // value is not defined.
     double standardAtN() const { return m_standardAtN; }
     double exactAtN() const { return m_exactAtN; }
 
+    // What the chart shows, in words for a screen reader: its two curves and their μ at the
+    // present n, or that n lies off the chart.
+    QString description() const;
+
 private:
+    bool onAxis() const;
+
     ChartInput m_input;
     Curve m_standard;
     Curve m_exact;
+    QString m_formula; // the standard's curve in the legend
     double m_muMin = 0;
     double m_muMax = 0;
     double m_muStep = 0;

@@ -14,10 +14,21 @@ double valueOf(const std::u16string &text, char16_t separator)
     return reading.status == calculation::NumberReading::Status::Number ? reading.value : 0.0;
 }
 
-QString pickedSection(const QString &labelText)
+// The J field's text names the section when it reads as the catalogue's value: a pick copies the
+// catalogue's text, and "449,50" for "449,5" is the same J.
+QString pickedSection(const SectionPick &pick, const std::u16string &jText, char16_t separator)
 {
-    const QString trimmed = labelText.trimmed();
-    return trimmed == u"Сечение"_s ? QString() : trimmed;
+    const QString designation = pick.designation.trimmed();
+    if (designation.isEmpty() || designation == u"Сечение"_s || pick.catalogueJ.isEmpty())
+        return {};
+    const std::u16string catalogue = pick.catalogueJ.trimmed().toStdU16String();
+    const calculation::NumberReading typed = calculation::readNumber(jText, separator);
+    const calculation::NumberReading listed = calculation::readNumber(catalogue, separator);
+    const bool same = catalogue == jText
+        || (typed.status == calculation::NumberReading::Status::Number
+            && listed.status == calculation::NumberReading::Status::Number
+            && typed.value == listed.value);
+    return same ? designation : QString();
 }
 
 } // namespace
@@ -29,41 +40,27 @@ std::vector<MemberValues> PressRecord::activeMembers() const
     return {members[0], members[2]};
 }
 
-ExactCheck exactCheck(const PressRecord &record, stability::FarEnd farEnd)
-{
-    ExactCheck check;
-    check.farEnd = farEnd;
-    const stability::Comparison comparison
-        = stability::compareWithExact(record.base, farEnd, record.n, record.standardMu);
-    if (!comparison.exact.defined)
-        return check;
-    check.defined = true;
-    check.mu = comparison.exact.mu;
-    check.shortfallPercent = -comparison.difference * 100.0;
-    check.unconservative = comparison.unconservative;
-    return check;
-}
-
 PressRecord recordPress(calculation::FrameCase frameCase, calculation::BaseCondition base,
                         const calculation::FieldTexts &texts, const calculation::Outcome &outcome,
-                        const std::array<QString, 3> &sections, char16_t decimalSeparator)
+                        const std::array<SectionPick, 3> &picks, char16_t decimalSeparator)
 {
     PressRecord record;
     record.base = base == calculation::BaseCondition::Fixed ? stability::Base::Fixed
                                                             : stability::Base::Hinged;
     record.twoBeams = frameCase == calculation::FrameCase::TwoBeams;
     record.members = {
-        MemberValues {MemberRole::Column, pickedSection(sections[0]),
+        MemberValues {MemberRole::Column, pickedSection(picks[0], texts.jc, decimalSeparator),
                       valueOf(texts.lc, decimalSeparator), valueOf(texts.jc, decimalSeparator)},
-        MemberValues {MemberRole::LeftBeam, pickedSection(sections[1]),
+        MemberValues {MemberRole::LeftBeam, pickedSection(picks[1], texts.j1, decimalSeparator),
                       valueOf(texts.lr1, decimalSeparator), valueOf(texts.j1, decimalSeparator)},
-        MemberValues {MemberRole::RightBeam, pickedSection(sections[2]),
+        MemberValues {MemberRole::RightBeam, pickedSection(picks[2], texts.j2, decimalSeparator),
                       valueOf(texts.lr2, decimalSeparator), valueOf(texts.j2, decimalSeparator)},
     };
     record.n = outcome.n;
     record.standardMu = outcome.unroundedMu;
     record.shownMu = outcome.mu;
     record.shownMuText = QString::fromStdU16String(outcome.text);
+    record.separator = QChar(decimalSeparator);
     return record;
 }
 

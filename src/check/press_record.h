@@ -1,9 +1,10 @@
 #pragma once
 
 // What the stability check knows of the last successful press: the scheme, each member's
-// section, length and second moment of area, n and the standard's μ. The main window makes one
-// at every press with a result; the tooltip, the check window, the clipboard text and the sheet
-// all read from it and never from the window's fields, which the user may have changed since.
+// section, length and second moment of area, n, the standard's μ and the decimal separator the
+// press wrote it with. The main window makes one at every press with a result; the tooltip, the
+// check window, the clipboard text and the sheet all read from it and never from the window's
+// fields or the regional settings, which the user may have changed since.
 
 #include "calculation/effective_length.h"
 #include "stability/exact_mu.h"
@@ -20,7 +21,9 @@ enum class MemberRole { Column, LeftBeam, RightBeam };
 struct MemberValues
 {
     MemberRole role;
-    QString section; // the designation a grid picked, empty when none was
+    // The designation of the section whose catalogue J this member has, empty when its J was
+    // typed (or picked and then typed over, or picked on the other axis).
+    QString section;
     double length = 0; // cm
     double j = 0; // cm4
 };
@@ -36,32 +39,29 @@ struct PressRecord
     double standardMu = 0; // before rounding
     double shownMu = 0; // rounded to hundredths, as the result box shows it
     QString shownMuText; // the result box's text
+    // The press's decimal separator: every text made from this record writes its numbers with
+    // it, so that no line mixes two separators.
+    QChar separator = u'.';
 
     const MemberValues &column() const { return members[0]; }
     // The members that take part in this press: the column and one or two beams.
     std::vector<MemberValues> activeMembers() const;
 };
 
-// The exact check for one far-end condition of the beams, beside the standard's value.
-struct ExactCheck
+// What a member's section picker shows at a press: the designation on its label ("Сечение" or
+// empty when none was picked) and the J text that the catalogue holds for that designation on
+// the axis chosen at the press (empty when the catalogue has no such row).
+struct SectionPick
 {
-    stability::FarEnd farEnd = stability::FarEnd::Roller;
-    bool defined = false;
-    double mu = 0; // the exact factor, unrounded
-    // (exact − standard) / exact in per cent: positive when the standard's value is lower.
-    double shortfallPercent = 0;
-    // The standard's value lies more than 2 % below the exact one.
-    bool unconservative = false;
+    QString designation;
+    QString catalogueJ;
 };
 
-// With one far end for all beams the joint's restraint is c = α·n.
-ExactCheck exactCheck(const PressRecord &record, stability::FarEnd farEnd);
-
 // The record of a press that gave a result. The texts were numbers for the press, so they are
-// read again with the same separator; sections holds the section labels' texts, in the order
-// column, left beam, right beam ("Сечение" and empty texts mean none was picked).
+// read again with the same separator; picks are in the order column, left beam, right beam. A
+// member keeps its designation only when its J is the catalogue's value.
 PressRecord recordPress(calculation::FrameCase frameCase, calculation::BaseCondition base,
                         const calculation::FieldTexts &texts, const calculation::Outcome &outcome,
-                        const std::array<QString, 3> &sections, char16_t decimalSeparator);
+                        const std::array<SectionPick, 3> &picks, char16_t decimalSeparator);
 
 } // namespace tarvel::check

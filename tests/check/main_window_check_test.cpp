@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -187,13 +188,56 @@ private Q_SLOTS:
         for (const QString &line : QStringList {
                  u"Схема: едноетажна рамка, става в основата, два ригела"_s,
                  u"Колона\tHEB 100\t600\t"_s + withSeparatorInNumbers(u"449.5"_s),
-                 u"Ригел ляво\t—\t300\t"_s + withSeparatorInNumbers(u"80.1"_s),
+                 u"Ригел ляво\tвъведено ръчно\t300\t"_s + withSeparatorInNumbers(u"80.1"_s),
                  withSeparatorInNumbers(u"(80.1/300 + 80.1/400) / (449.5/600) = 0.6237"_s),
                  withSeparatorInNumbers(u"= 2.5371 ≈ 2.54"_s),
                  u"Проверка с точното решение (ригели на подвижни опори): μ = "_s,
              }) {
             QVERIFY2(text.contains(line), qPrintable(u"missing \"%1\" in:\n%2"_s.arg(line, text)));
         }
+    }
+
+    // A member is named by its section only while its J is the catalogue's value on the axis
+    // chosen at the press; the main window's own label keeps the designation it was given.
+    void theSectionIsNamedOnlyWhileItsJIsTheCatalogues_data()
+    {
+        QTest::addColumn<int>("axisAtPick");
+        QTest::addColumn<int>("axisAtPress");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        const QString manual = u"въведено ръчно"_s;
+        QTest::newRow("picked, J kept") << 0 << 0 << QString() << u"HEB 100"_s;
+        QTest::newRow("picked, J typed over") << 0 << 0 << u"1000"_s << manual;
+        QTest::newRow("the catalogue's J typed again") << 0 << 0 << u"449.50"_s << u"HEB 100"_s;
+        QTest::newRow("Jx picked, Jy chosen after") << 0 << 1 << QString() << manual;
+        QTest::newRow("Jy picked") << 1 << 1 << QString() << u"HEB 100"_s;
+    }
+    void theSectionIsNamedOnlyWhileItsJIsTheCatalogues()
+    {
+        QFETCH(int, axisAtPick);
+        QFETCH(int, axisAtPress);
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        WorkingFolder folder(DataFiles);
+        Program form;
+        typeJ(*form.form, u"1000"_s, u"1000"_s, u"1000"_s);
+        tarvel::test::chooseItem(form->RadioGroup4, axisAtPick);
+        tarvel::test::chooseItem(form->RadioGroup8, 1); // HEB: picks HEB 100
+        QCOMPARE(form->Label5->text(), u"HEB 100"_s);
+        tarvel::test::chooseItem(form->RadioGroup4, axisAtPress);
+        if (!typed.isEmpty())
+            form->Jc_Edit->setText(withSeparatorInNumbers(typed));
+        press(*form.form);
+        QApplication::clipboard()->clear();
+        form.check->copyAction()->trigger();
+        // J as the record writes it: the typed text without trailing decimal zeros.
+        const QString jc
+            = form->Jc_Edit->text().replace(QRegularExpression(u"([.,]\\d*?)0+$"_s), u"\\1"_s);
+        const QString line = u"Колона\t%1\t600\t%2\n"_s.arg(named, jc);
+        QVERIFY2(
+            QApplication::clipboard()->text().contains(line),
+            qPrintable(u"missing \"%1\" in:\n%2"_s.arg(line, QApplication::clipboard()->text())));
+        QCOMPARE(form->Label5->text(), u"HEB 100"_s);
     }
 
     void theWindowOpensOnceAndFollowsEveryResult()

@@ -15,6 +15,8 @@ if [ -n "$data" ]; then
   cp "$data"/database.xls "$data"/n1.bmp "$data"/n1a.bmp "$work"/
 fi
 cd "$work"
+# What the program remembers stays in the fresh folder, away from the user's settings.
+export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The accessibility bus is up before the program looks for it, as on a desktop.
 /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -103,6 +105,10 @@ void DialogWatcher::poll()
 void WatchedWindowTest::initTestCase()
 {
     app::setUpApplication();
+    // What the windows remember goes to a folder of this run, never to the user's settings.
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 }
 
 void WatchedWindowTest::init()

@@ -25,6 +25,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -77,6 +79,9 @@ int main(int argc, char *argv[])
     QDir().mkpath(g_output);
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
     tarvel::app::setUpApplication();
+    // What the windows remember stays in a folder of this run, away from the user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     watchMessageBoxes();
 
     tarvel::app::SplashWindow splash(
@@ -111,12 +116,21 @@ int main(int argc, char *argv[])
     QApplication::sendEvent(form.Result_Edit, &request);
     windows.stabilityCheck->checkAction()->trigger();
     tarvel::check::CheckWindow *check = windows.stabilityCheck->window();
+    check->findChild<QLineEdit *>(u"ProjectEdit"_s)->setText(u"Склад, гр. Враца"_s);
+    check->findChild<QLineEdit *>(u"ElementEdit"_s)->setText(u"Колона К-3, ос Б/4"_s);
+    check->findChild<QLineEdit *>(u"EngineerEdit"_s)->setText(u"инж. И. Петров"_s);
     QApplication::processEvents();
     save(check, u"check-window"_s);
     save(check->chartView(), u"mu-chart"_s);
     const QString sheet = QDir(g_output).filePath(u"calculation-sheet.pdf"_s);
     check->setPathChooser([&sheet](QWidget *, const QString &) { return sheet; });
     check->saveSheetClick();
+    // The same press checked as a braced frame on an elastic base.
+    check->findChild<QRadioButton *>(u"BracedButton"_s)->click();
+    check->findChild<QRadioButton *>(u"ElasticBaseButton"_s)->click();
+    check->findChild<QLineEdit *>(u"StiffnessEdit"_s)->setText(u"500"_s);
+    QApplication::processEvents();
+    save(check, u"check-window-braced"_s);
     check->hide();
 
     choose(form.RadioGroup2, 1);
