@@ -96,20 +96,47 @@ TEST(ColumnResistance, InPlaneAxisTakesTheFrameLength)
     EXPECT_EQ(r.y.curve, BucklingCurve::B);
 }
 
-// HEB 200, 6 m, hinged foot, n = 0.5, S235: the standard's μ 2.653 against the exact 3.179.
+// HEB 200, 6 m, S235, n = 0.5, beams on rollers: the standard's μ against the exact one of the
+// frame, hinged foot (2.653 and 3.179) and fixed foot (√(1.06/0.64) = 1.2870 and 1.4446, the root
+// of v·cot v = −1.5). With the hinged foot the frame's plane governs and the standard's μ
+// promises 39 % more than the frame holds; with the fixed foot the weak axis over Lc governs
+// both ways (744 kN), and the verdict does not change.
 TEST(ColumnResistance, BothWaysWithTheDifference)
 {
-    const ColumnInput input {.designation = "HEB 200", .columnLength = 600, .axialForce = 300};
-    const ResistanceComparison both = compareResistance(input, 2.653, 3.179);
-    ASSERT_TRUE(both.code.ok() && both.exact.ok());
-    expectClose(both.code.value->y.resistance, 389.6, "N_b,y,Rd, standard's mu");
-    expectClose(both.exact.value->y.resistance, 281.0, "N_b,y,Rd, exact mu");
-    EXPECT_EQ(both.code.value->mu, 2.653);
-    EXPECT_EQ(both.exact.value->mu, 3.179);
-    EXPECT_NEAR(both.difference, 389.6 / 281.0 - 1, 0.002);
-    EXPECT_LT(both.code.value->utilisation, 1);
-    EXPECT_GT(both.exact.value->utilisation, 1); // 300 kN: safe by the standard's μ only
+    const struct
+    {
+        const char *name;
+        double codeMu, exactMu;
+        double codeInPlane, exactInPlane; // N_b,y,Rd, kN
+        Axis governing;
+        double difference;
+        double force; // N_Ed, kN
+        bool codeSafe, exactSafe;
+    } cases[] = {
+        {"hinged foot", 2.653, 3.179, 389.6, 281.0, Axis::Y, 389.6 / 281.0 - 1, 300, true, false},
+        {"fixed foot", 1.2870, 1.4446, 1139.2, 1003.5, Axis::Z, 0, 700, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ColumnInput input {
+            .designation = "HEB 200", .columnLength = 600, .axialForce = c.force};
+        const ResistanceComparison both = compareResistance(input, c.codeMu, c.exactMu);
+        ASSERT_TRUE(both.code.ok() && both.exact.ok());
+        const ColumnResistance &code = *both.code.value;
+        const ColumnResistance &exact = *both.exact.value;
+        EXPECT_EQ(code.mu, c.codeMu);
+        EXPECT_EQ(exact.mu, c.exactMu);
+        expectClose(code.y.resistance, c.codeInPlane, "N_b,y,Rd, standard's mu");
+        expectClose(exact.y.resistance, c.exactInPlane, "N_b,y,Rd, exact mu");
+        EXPECT_EQ(code.z.resistance, exact.z.resistance); // μ acts in the frame's plane only
+        EXPECT_EQ(code.governingAxis, c.governing);
+        EXPECT_EQ(exact.governingAxis, c.governing);
+        EXPECT_NEAR(both.difference, c.difference, 0.002);
+        EXPECT_EQ(code.utilisation < 1, c.codeSafe) << code.utilisation;
+        EXPECT_EQ(exact.utilisation < 1, c.exactSafe) << exact.utilisation;
+    }
 
+    const ColumnInput input {.designation = "HEB 200", .columnLength = 600};
     const ResistanceComparison refused = compareResistance(input, 2.653, 0);
     EXPECT_TRUE(refused.code.ok());
     EXPECT_EQ(refused.exact.error, ResistanceError::InvalidFactor);
