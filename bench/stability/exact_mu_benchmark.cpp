@@ -1,8 +1,10 @@
 // One exact solve, beside two anchors measured in the same run: one std::tan call and one
 // press of the calculate button. Each loop walks through restraints from very slender to very
-// stiff frames, so that neither the branch predictor nor the starting guess sees one c only.
+// stiff frames, so that neither the branch predictor nor the starting guess sees one c only;
+// the column between two springs walks through pairs of them, pins and clamps included.
 
 #include "calculation/effective_length.h"
+#include "stability/end_springs.h"
 #include "stability/exact_mu.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace tarvel::stability {
 namespace {
@@ -34,6 +37,33 @@ void BM_ExactMu(benchmark::State &state, Base base)
 }
 BENCHMARK_CAPTURE(BM_ExactMu, Hinged, Base::Hinged);
 BENCHMARK_CAPTURE(BM_ExactMu, Fixed, Base::Fixed);
+
+// 64 pairs (c_t, c_b): the restraints above against a pin, a clamp and restraints in between.
+std::array<std::array<double, 2>, 64> RestraintPairs()
+{
+    const std::array<double, 64> c = Restraints();
+    std::array<std::array<double, 2>, 64> pairs {};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const double other = i % 8 == 0 ? 0
+            : i % 8 == 1                ? std::numeric_limits<double>::infinity()
+                                        : c[(i * 37) % c.size()] / 3;
+        pairs[i] = {c[i], other};
+    }
+    return pairs;
+}
+
+void BM_ExactMuOfSprings(benchmark::State &state, Mode mode)
+{
+    const std::array<std::array<double, 2>, 64> pairs = RestraintPairs();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::array<double, 2> &pair = pairs[i++ % pairs.size()];
+        SpringSolution result = exactMuOfSprings(mode, pair[0], pair[1]);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK_CAPTURE(BM_ExactMuOfSprings, Sway, Mode::Sway);
+BENCHMARK_CAPTURE(BM_ExactMuOfSprings, Braced, Mode::Braced);
 
 void BM_ExactMuOfTwoBeamFrame(benchmark::State &state)
 {

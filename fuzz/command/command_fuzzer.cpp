@@ -68,7 +68,9 @@ void batch(std::string_view bytes, char16_t decimalSeparator)
     std::vector<std::string> header, fields;
     if (reader.next(header) != tarvel::command::CsvReader::Status::Record)
         return;
-    require(header.size() >= 6 && header.back() == "error", "the added columns end the header");
+    require(header.size() >= 14 && header[header.size() - 9] == "error"
+                && header.back() == "l_ef_exact",
+            "the added columns end the header");
     tarvel::command::CsvReader::Status status;
     while ((status = reader.next(fields)) == tarvel::command::CsvReader::Status::Record)
         require(fields.size() == header.size(), "every row as wide as the header");

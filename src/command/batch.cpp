@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 namespace tarvel::command {
@@ -28,17 +29,41 @@ enum Column : std::size_t {
     J2,
     RightBeam,
     RightBeamAxis,
+    FrameMode,
+    BaseStiffness,
+    StoreyPosition,
+    Spans,
+    LowerLr1,
+    LowerJ1,
+    LowerLeftBeam,
+    LowerLeftBeamAxis,
+    LowerLr2,
+    LowerJ2,
+    LowerRightBeam,
+    LowerRightBeamAxis,
+    AboveJc,
+    AboveLc,
+    BelowJc,
+    BelowLc,
     ColumnCount
 };
 
+// clang-format off
 constexpr std::array<std::string_view, ColumnCount> kInputNames {
-    "base",      "far_end",        "lc",  "jc", "column",     "column_axis",    "lr1", "j1",
-    "left_beam", "left_beam_axis", "lr2", "j2", "right_beam", "right_beam_axis"};
+    "base", "far_end", "lc", "jc", "column", "column_axis",
+    "lr1", "j1", "left_beam", "left_beam_axis",
+    "lr2", "j2", "right_beam", "right_beam_axis",
+    "frame", "base_stiffness", "storey", "spans",
+    "lower_lr1", "lower_j1", "lower_left_beam", "lower_left_beam_axis",
+    "lower_lr2", "lower_j2", "lower_right_beam", "lower_right_beam_axis",
+    "above_jc", "above_lc", "below_jc", "below_lc"};
+// clang-format on
 
-// The columns added to each row. An input that holds them already (a result fed back in) has
-// them dropped and made anew.
-constexpr std::array<std::string_view, 6> kOutputNames {"n",        "mu",         "mu_text",
-                                                        "mu_exact", "difference", "error"};
+// The columns added to each row, the first six as ever and the model's after them. An input
+// that holds them already (a result fed back in) has them dropped and made anew.
+constexpr std::array<std::string_view, 14> kOutputNames {
+    "n",        "mu", "mu_text", "mu_exact", "difference", "error", "c_top",
+    "c_bottom", "p",  "formula", "warning",  "verdict",    "l_ef",  "l_ef_exact"};
 
 constexpr std::size_t kFlushBytes = 64 * 1024;
 
@@ -86,10 +111,12 @@ std::optional<std::string> layoutOf(const std::vector<std::string> &header, Layo
         slot = k;
         any = true;
     }
-    if (!any)
-        return "the first row is no header: it names none of the columns base, far_end, lc, jc, "
-               "column, column_axis, lr1, j1, left_beam, left_beam_axis, lr2, j2, right_beam, "
-               "right_beam_axis";
+    if (!any) {
+        std::string names;
+        for (const std::string_view name : kInputNames)
+            names += (names.empty() ? "" : ", ") + std::string(name);
+        return "the first row is no header: it names none of the columns " + names;
+    }
     return std::nullopt;
 }
 
@@ -132,32 +159,81 @@ public:
         return std::nullopt;
     }
 
+    // A beam that takes part when any of its own values is there; the axis alone, which a
+    // template may fill throughout, does not bring it in.
+    std::optional<std::string> optionalMember(Column j, Column section, Column axis, Column length,
+                                              std::optional<MemberInput> &out) const
+    {
+        if (!filled(j) && !filled(section) && !filled(length))
+            return std::nullopt;
+        out.emplace();
+        return member(j, section, axis, length, *out);
+    }
+
+    // A column sharing a joint, when its J or its length is there.
+    void sharingColumn(Column j, Column length, std::optional<MemberInput> &out) const
+    {
+        if (!filled(j) && !filled(length))
+            return;
+        out.emplace();
+        out->j = text(j);
+        out->length = text(length);
+    }
+
     std::optional<std::string> frame(FrameInput &frame) const
     {
+        // A column named frame holds sway or braced; any other text there is the row's own
+        // label, as files that name their frames in such a column had it, and the frame sways.
+        if (filled(FrameMode)) {
+            if (const std::optional<stability::Mode> mode = parseMode(trimmed(text(FrameMode))))
+                frame.mode = *mode;
+        }
         if (filled(Base)) {
-            const std::optional<stability::Base> base = parseBase(trimmed(text(Base)));
+            const std::optional<stability::Support> base = parseBase(trimmed(text(Base)));
             if (!base)
-                return "base must be hinged or fixed, not '" + text(Base) + "'";
+                return "base must be hinged, fixed or elastic, not '" + text(Base) + "'";
             frame.base = *base;
         }
+        frame.baseStiffness = text(BaseStiffness);
         if (filled(FarEnd)) {
             const std::optional<stability::FarEnd> farEnd = parseFarEnd(trimmed(text(FarEnd)));
             if (!farEnd)
                 return "far_end must be roller, continuous or fixed, not '" + text(FarEnd) + "'";
             frame.farEnd = *farEnd;
         }
+        if (filled(StoreyPosition)) {
+            const std::optional<stability::Storey> storey
+                = parseStorey(trimmed(text(StoreyPosition)));
+            if (!storey)
+                return "storey трябва да е single, top, intermediate или bottom, а не '"
+                    + text(StoreyPosition) + "'";
+            frame.storey = *storey;
+        }
+        if (filled(Spans)) {
+            const std::optional<int> spans = parseSpans(trimmed(text(Spans)));
+            if (!spans)
+                return "spans трябва да е цяло число от 1 до 1000, а не '" + text(Spans) + "'";
+            frame.spans = *spans;
+        }
         if (auto error = member(Jc, ColumnSection, ColumnAxis, Lc, frame.column))
             return error;
         if (auto error = member(J2, RightBeam, RightBeamAxis, Lr2, frame.right))
             return error;
-        // The left beam takes part when any of its own values is there; the axis alone, which
-        // a template may fill throughout, does not bring it in.
-        if (filled(J1) || filled(LeftBeam) || filled(Lr1)) {
-            frame.left.emplace();
-            if (auto error = member(J1, LeftBeam, LeftBeamAxis, Lr1, *frame.left))
-                return error;
-        }
-        return std::nullopt;
+        if (auto error = optionalMember(J1, LeftBeam, LeftBeamAxis, Lr1, frame.left))
+            return error;
+        if (auto error
+            = optionalMember(LowerJ1, LowerLeftBeam, LowerLeftBeamAxis, LowerLr1, frame.lowerLeft))
+            return error;
+        if (auto error = optionalMember(LowerJ2, LowerRightBeam, LowerRightBeamAxis, LowerLr2,
+                                        frame.lowerRight))
+            return error;
+        sharingColumn(AboveJc, AboveLc, frame.above);
+        sharingColumn(BelowJc, BelowLc, frame.below);
+        return combinationError(frame,
+                                {.base = filled(Base),
+                                 .stiffness = filled(BaseStiffness),
+                                 .below = frame.below.has_value()},
+                                Naming::Csv);
     }
 
 private:
@@ -247,13 +323,34 @@ BatchSummary runBatch(std::streambuf &in, std::ostream &out, std::ostream &err,
         }
         const bool computed = result.status != FrameResult::Status::Failed;
         const bool exact = result.status == FrameResult::Status::Done;
+        const stability::ColumnCheck &check = result.check;
+        const bool modelled = computed && check.error.empty();
+        const auto number = [decimalSeparator](std::optional<double> value) {
+            return value && std::isfinite(*value) ? localNumber(*value, decimalSeparator)
+                                                  : std::string();
+        };
         outFields.push_back(computed ? localNumber(result.n, decimalSeparator) : std::string());
         outFields.push_back(computed ? localNumber(result.mu, decimalSeparator) : std::string());
         outFields.push_back(computed ? result.muText : std::string());
-        outFields.push_back(exact ? localNumber(result.muExact, decimalSeparator) : std::string());
-        outFields.push_back(exact ? localNumber(result.difference, decimalSeparator)
-                                  : std::string());
+        outFields.push_back(exact ? localNumber(check.exact.mu, decimalSeparator) : std::string());
+        outFields.push_back(exact ? number(check.difference) : std::string());
         outFields.push_back(exact ? std::string() : result.message);
+        // The model's columns; c_bottom and p are "inf" for a clamp, empty where there is none.
+        const auto orClamp = [&](std::optional<double> value, bool clamp) {
+            return clamp ? std::string("inf") : number(value);
+        };
+        outFields.push_back(modelled ? number(check.cTop) : std::string());
+        outFields.push_back(modelled ? orClamp(check.cBottom, !check.cBottom) : std::string());
+        outFields.push_back(modelled
+                                ? orClamp(check.code.p, check.code.p && std::isinf(*check.code.p))
+                                : std::string());
+        outFields.push_back(modelled ? check.code.formula : std::string());
+        outFields.push_back(
+            modelled ? stability::codeWarningText(check.code.warnings, char32_t {decimalSeparator})
+                     : std::string());
+        outFields.push_back(modelled ? std::string(verdictWord(check.verdict)) : std::string());
+        outFields.push_back(modelled ? number(check.codeEffectiveLength) : std::string());
+        outFields.push_back(modelled ? number(check.exactEffectiveLength) : std::string());
         if (!exact)
             ++summary.failed;
         emit(outFields);

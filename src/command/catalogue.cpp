@@ -163,7 +163,10 @@ const Catalogue *CatalogueSource::get(std::string &error)
     if (!m_loaded) {
         m_loaded = true;
         std::error_code ignored;
-        if (m_given) {
+        if (m_given && m_given->empty()) {
+            m_error = "--catalogue was given an empty file name; name the catalogue workbook, or "
+                      "leave the option out to use database.xls";
+        } else if (m_given) {
             m_fileName = *m_given;
         } else if (std::filesystem::exists("database.xls", ignored)) {
             m_fileName = "database.xls";

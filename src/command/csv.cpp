@@ -126,6 +126,10 @@ CsvReader::Status CsvReader::next(std::vector<std::string> &fields)
             fields.back().push_back(ch);
         }
     }
+    // The header alone decides the separator: with one field it has none, and the comma stands
+    // (a data row's decimal comma must not become the separator).
+    if (!m_firstRecordDone && m_separator == 0)
+        m_separator = ',';
     m_firstRecordDone = true;
     return Status::Record;
 }

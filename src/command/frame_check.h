@@ -1,12 +1,15 @@
 #pragma once
 
-// One frame checked: the standard's μ exactly as the window's calculation gives it, and beside
-// it the exact elastic μ for the beams' real far ends. The texts go through the window's
-// calculation as typed (or as the catalogue's grid shows them), so every number, rounding and
-// message is the window's own.
+// One frame checked through the frame-check model of the stability library. The window's own
+// frame (a single storey that sways, on a hinged or a fixed base) goes first through the
+// window's calculation as typed, so that its n, μ, rounding and messages are the window's own;
+// every frame then goes to the model, which gives the restraints, the standard's formula and p,
+// the exact μ, the difference, the verdict and the effective lengths. Nothing here re-derives
+// a number or a verdict.
 
 #include "command/catalogue.h"
 #include "command/frame_input.h"
+#include "stability/column_check.h"
 
 #include <string>
 
@@ -16,21 +19,24 @@ struct FrameResult
 {
     enum class Status {
         Done, // both values computed
-        ExactUndefined, // the standard's value computed; the exact one is not defined for this n
-        Failed, // nothing computed: message holds the window's message or the look-up's
+        ExactUndefined, // the standard's value computed; the exact one is not defined
+        Failed, // nothing computed: message holds the window's message, the look-up's or the
+                // model's
     };
     Status status = Status::Failed;
     std::string message; // Failed: why; ExactUndefined: the reason the exact value has none
 
-    // Done and ExactUndefined:
-    double n = 0; // the standard's stiffness ratio
-    double mu = 0; // the standard's μ before rounding
-    std::string muText; // μ as the window shows it
-    int beams = 1;
-    // Done only:
-    double muExact = 0;
-    double difference = 0; // (mu − muExact) / muExact
-    bool unconservative = false; // mu lies more than 2 % below muExact
+    // Done and ExactUndefined: the standard's n and μ before rounding, and μ as the window
+    // shows it (rounded to hundredths, the separator in use).
+    double n = 0;
+    double mu = 0;
+    std::string muText;
+    int beams = 1; // at the top
+
+    // The model's check; its error is set when the model refused a frame whose standard's
+    // value the window's calculation still gave (a beam of negative J, say).
+    stability::ColumnCheck check;
+    double baseStiffness = 0; // S in kN·m/rad as read, with an elastic base
 };
 
 // suggest: name the nearest designations when one is unknown. A batch does without, so that a

@@ -12,11 +12,15 @@ namespace {
 
 // The options that describe the frame, each with a value; refused beside --csv, as --json is.
 // clang-format off
-constexpr std::array<std::string_view, 14> kFrameOptions {
+constexpr std::array<std::string_view, 30> kFrameOptions {
     "--base", "--far-end",
     "--jc", "--column", "--column-axis", "--lc",
     "--j2", "--right-beam", "--right-beam-axis", "--lr2",
-    "--j1", "--left-beam", "--left-beam-axis", "--lr1"};
+    "--j1", "--left-beam", "--left-beam-axis", "--lr1",
+    "--frame", "--base-stiffness", "--storey", "--spans",
+    "--lower-j1", "--lower-left-beam", "--lower-left-beam-axis", "--lower-lr1",
+    "--lower-j2", "--lower-right-beam", "--lower-right-beam-axis", "--lower-lr2",
+    "--above-jc", "--above-lc", "--below-jc", "--below-lc"};
 // clang-format on
 constexpr std::array<std::string_view, 3> kOtherValued {"--catalogue", "--decimal-separator",
                                                         "--csv"};
@@ -76,33 +80,96 @@ std::optional<char16_t> separatorFrom(std::string_view text)
     return static_cast<char16_t>(c);
 }
 
+// A beam that takes part when any of its options is given.
+std::optional<std::string> optionalMemberFrom(const Given &given, const MemberOptions &names,
+                                              std::optional<MemberInput> &member)
+{
+    if (!given.contains(names.j) && !given.contains(names.section) && !given.contains(names.axis)
+        && !given.contains(names.length))
+        return std::nullopt;
+    member.emplace();
+    return memberFrom(given, names, *member);
+}
+
+// A column that shares a joint: its J and its length, both or neither.
+std::optional<std::string> sharingColumnFrom(const Given &given, std::string_view j,
+                                             std::string_view length,
+                                             std::optional<MemberInput> &column)
+{
+    const auto jValue = given.find(j);
+    const auto lengthValue = given.find(length);
+    if (jValue == given.end() && lengthValue == given.end())
+        return std::nullopt;
+    if (jValue == given.end())
+        return std::string(length) + " иска и " + std::string(j) + " J";
+    if (lengthValue == given.end())
+        return std::string(j) + " иска и " + std::string(length) + " L";
+    column.emplace();
+    column->j = jValue->second;
+    column->length = lengthValue->second;
+    return std::nullopt;
+}
+
 std::optional<std::string> frameFrom(const Given &given, FrameInput &frame)
 {
-    if (const auto base = given.find("--base"); base != given.end()) {
-        const std::optional<stability::Base> parsed = parseBase(base->second);
+    if (const auto mode = given.find("--frame"); mode != given.end()) {
+        const std::optional<stability::Mode> parsed = parseMode(mode->second);
         if (!parsed)
-            return "--base must be hinged or fixed, not '" + base->second + "'";
+            return "--frame трябва да е sway или braced, а не '" + mode->second + "'";
+        frame.mode = *parsed;
+    }
+    if (const auto base = given.find("--base"); base != given.end()) {
+        const std::optional<stability::Support> parsed = parseBase(base->second);
+        if (!parsed)
+            return "--base must be hinged, fixed or elastic, not '" + base->second + "'";
         frame.base = *parsed;
     }
+    if (const auto stiffness = given.find("--base-stiffness"); stiffness != given.end())
+        frame.baseStiffness = stiffness->second;
     if (const auto farEnd = given.find("--far-end"); farEnd != given.end()) {
         const std::optional<stability::FarEnd> parsed = parseFarEnd(farEnd->second);
         if (!parsed)
             return "--far-end must be roller, continuous or fixed, not '" + farEnd->second + "'";
         frame.farEnd = *parsed;
     }
+    if (const auto storey = given.find("--storey"); storey != given.end()) {
+        const std::optional<stability::Storey> parsed = parseStorey(storey->second);
+        if (!parsed)
+            return "--storey трябва да е single, top, intermediate или bottom, а не '"
+                + storey->second + "'";
+        frame.storey = *parsed;
+    }
+    if (const auto spans = given.find("--spans"); spans != given.end()) {
+        const std::optional<int> parsed = parseSpans(spans->second);
+        if (!parsed)
+            return "--spans трябва да е цяло число от 1 до 1000, а не '" + spans->second + "'";
+        frame.spans = *parsed;
+    }
     if (auto error = memberFrom(given, {"--jc", "--column", "--column-axis", "--lc"}, frame.column))
         return error;
     if (auto error
         = memberFrom(given, {"--j2", "--right-beam", "--right-beam-axis", "--lr2"}, frame.right))
         return error;
-    const MemberOptions left {"--j1", "--left-beam", "--left-beam-axis", "--lr1"};
-    if (given.contains(left.j) || given.contains(left.section) || given.contains(left.axis)
-        || given.contains(left.length)) {
-        frame.left.emplace();
-        if (auto error = memberFrom(given, left, *frame.left))
-            return error;
-    }
-    return std::nullopt;
+    if (auto error = optionalMemberFrom(given, {"--j1", "--left-beam", "--left-beam-axis", "--lr1"},
+                                        frame.left))
+        return error;
+    if (auto error = optionalMemberFrom(
+            given, {"--lower-j1", "--lower-left-beam", "--lower-left-beam-axis", "--lower-lr1"},
+            frame.lowerLeft))
+        return error;
+    if (auto error = optionalMemberFrom(
+            given, {"--lower-j2", "--lower-right-beam", "--lower-right-beam-axis", "--lower-lr2"},
+            frame.lowerRight))
+        return error;
+    if (auto error = sharingColumnFrom(given, "--above-jc", "--above-lc", frame.above))
+        return error;
+    if (auto error = sharingColumnFrom(given, "--below-jc", "--below-lc", frame.below))
+        return error;
+    return combinationError(frame,
+                            {.base = given.contains("--base"),
+                             .stiffness = given.contains("--base-stiffness"),
+                             .below = frame.below.has_value()},
+                            Naming::CommandLine);
 }
 
 ParsedOptions usage(std::string error)

@@ -29,18 +29,60 @@ std::string generalNumber(double value, int digits)
     return error == std::errc() ? std::string(buffer.data(), end) : std::string("?");
 }
 
+// Tenths of a per cent. A difference that rounds to zero from below is written "0.0", never
+// "-0.0".
 std::string percent(double fraction, char16_t decimalSeparator)
 {
     std::array<char, 400> buffer {};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                             fraction * 100, std::chars_format::fixed, 1);
-    return withSeparator(error == std::errc() ? std::string(buffer.data(), end) : "?",
-                         decimalSeparator);
+    std::string text = error == std::errc() ? std::string(buffer.data(), end) : "?";
+    if (text == "-0.0")
+        text = "0.0";
+    return withSeparator(text, decimalSeparator);
 }
 
-std::string_view baseInBulgarian(stability::Base base)
+// n, μ and lengths in the plain lines: six significant digits, and no sign on a zero.
+std::string shown(double value, char16_t decimalSeparator)
 {
-    return base == stability::Base::Hinged ? "става" : "запъване";
+    return withSeparator(generalNumber(value == 0 ? 0.0 : value, kShownDigits), decimalSeparator);
+}
+
+std::string baseInBulgarian(const FrameInput &frame, const FrameResult &result,
+                            char16_t decimalSeparator)
+{
+    if (frame.footIsJoint())
+        return "възел с ригели";
+    switch (frame.base) {
+    case stability::Support::Hinged:
+        return "става";
+    case stability::Support::Fixed:
+        return "запъване";
+    case stability::Support::Elastic:
+        return "еластична, S = " + shown(result.baseStiffness, decimalSeparator) + " kN·m/rad";
+    }
+    return "";
+}
+
+std::string_view storeyInBulgarian(stability::Storey storey)
+{
+    switch (storey) {
+    case stability::Storey::Single:
+        return "едноетажна рамка";
+    case stability::Storey::Top:
+        return "горен етаж";
+    case stability::Storey::Intermediate:
+        return "междинен етаж";
+    case stability::Storey::Bottom:
+        return "долен етаж";
+    }
+    return "";
+}
+
+// A JSON number, or null where there is none.
+std::string jsonNumber(const std::optional<double> &value)
+{
+    return value ? shortestNumber(*value) : std::string("null");
 }
 
 std::string_view farEndInBulgarian(stability::FarEnd farEnd)
@@ -58,12 +100,27 @@ std::string_view farEndInBulgarian(stability::FarEnd farEnd)
 
 } // namespace
 
+std::string_view verdictWord(stability::Verdict verdict)
+{
+    switch (verdict) {
+    case stability::Verdict::Safe:
+        return "safe";
+    case stability::Verdict::Unconservative:
+        return "unconservative";
+    case stability::Verdict::NotDecidable:
+        return "not-decidable";
+    }
+    return "not-decidable";
+}
+
 std::string shortestNumber(double value)
 {
     if (!std::isfinite(value))
         return "null";
     std::array<char, 64> buffer {};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    // A zero is written without its sign: "-0" reads as a different number to a person.
+    const auto [end, error]
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value);
     return error == std::errc() ? std::string(buffer.data(), end) : std::string("null");
 }
 
@@ -109,13 +166,29 @@ std::string jsonString(std::string_view text)
 
 std::string jsonReport(const FrameInput &frame, const FrameResult &result)
 {
+    const stability::ColumnCheck &check = result.check;
     const bool exact = result.status == FrameResult::Status::Done;
+    const bool modelled = check.error.empty();
     std::string out = "{\"n\":" + shortestNumber(result.n) + ",\"mu\":" + shortestNumber(result.mu)
         + ",\"mu_text\":" + jsonString(result.muText)
-        + ",\"mu_exact\":" + (exact ? shortestNumber(result.muExact) : "null")
-        + ",\"difference\":" + (exact ? shortestNumber(result.difference) : "null") + ",\"base\":"
-        + jsonString(baseWord(frame.base)) + ",\"far_end\":" + jsonString(farEndWord(frame.farEnd))
-        + ",\"beams\":" + std::to_string(result.beams);
+        + ",\"mu_exact\":" + (exact ? shortestNumber(check.exact.mu) : "null")
+        + ",\"difference\":" + jsonNumber(exact ? check.difference : std::nullopt) + ",\"base\":"
+        + jsonString(frame.footIsJoint() ? "joint" : baseWord(frame.base)) + ",\"far_end\":"
+        + jsonString(farEndWord(frame.farEnd)) + ",\"beams\":" + std::to_string(result.beams);
+    // The model's part: null wherever it has no value (c_bottom and p for a clamp too).
+    out += ",\"frame\":" + jsonString(modeWord(frame.mode))
+        + ",\"storey\":" + jsonString(storeyWord(frame.storey))
+        + ",\"spans\":" + std::to_string(modelled ? check.code.spans : frame.spans)
+        + ",\"c_top\":" + jsonNumber(modelled ? std::optional(check.cTop) : std::nullopt)
+        + ",\"c_bottom\":" + jsonNumber(check.cBottom) + ",\"p\":" + jsonNumber(check.code.p)
+        + ",\"formula\":" + (check.code.formula.empty() ? "null" : jsonString(check.code.formula))
+        + ",\"warning\":"
+        + (check.code.warnings != 0
+               ? jsonString(stability::codeWarningText(check.code.warnings, U'.'))
+               : "null")
+        + ",\"verdict\":" + jsonString(verdictWord(check.verdict))
+        + ",\"l_ef\":" + jsonNumber(check.codeEffectiveLength)
+        + ",\"l_ef_exact\":" + jsonNumber(check.exactEffectiveLength);
     if (!exact)
         out += ",\"error\":" + jsonString(result.message);
     return out + "}\n";
@@ -124,22 +197,51 @@ std::string jsonReport(const FrameInput &frame, const FrameResult &result)
 std::string plainReport(const FrameInput &frame, const FrameResult &result,
                         char16_t decimalSeparator)
 {
+    const stability::ColumnCheck &check = result.check;
     std::string out;
-    out += "Основа на колоната: " + std::string(baseInBulgarian(frame.base)) + "\n";
+    out += "Основа на колоната: " + baseInBulgarian(frame, result, decimalSeparator) + "\n";
     out += "Далечен край на ригелите: " + std::string(farEndInBulgarian(frame.farEnd)) + "\n";
     out += "Брой ригели: " + std::to_string(result.beams) + "\n";
-    out += "n = " + withSeparator(generalNumber(result.n, kShownDigits), decimalSeparator) + "\n";
+    out += "n = " + shown(result.n, decimalSeparator) + "\n";
     out += "μ по БДС = " + result.muText + "\n";
     if (result.status != FrameResult::Status::Done) {
         out += "μ точно: не е определено\n";
-        return out;
+    } else {
+        out += "μ точно = " + shown(check.exact.mu, decimalSeparator) + "\n";
+        out += "Разлика = " + percent(*check.difference, decimalSeparator) + " %\n";
+        if (check.verdict == stability::Verdict::Unconservative)
+            out += "ВНИМАНИЕ: стойността по БДС е с "
+                + percent(-*check.difference, decimalSeparator)
+                + " % по-малка от точната — на страната на несигурността\n";
     }
-    out += "μ точно = "
-        + withSeparator(generalNumber(result.muExact, kShownDigits), decimalSeparator) + "\n";
-    out += "Разлика = " + percent(result.difference, decimalSeparator) + " %\n";
-    if (result.unconservative)
-        out += "ВНИМАНИЕ: стойността по БДС е с " + percent(-result.difference, decimalSeparator)
-            + " % по-малка от точната — на страната на несигурността\n";
+    // The lines below follow those above, which keep their places for readers that count them.
+    if (check.codeEffectiveLength)
+        out += "L_ef по БДС = μ·Lc = " + shown(*check.codeEffectiveLength, decimalSeparator)
+            + " cm\n";
+    if (check.exactEffectiveLength)
+        out += "L_ef точно = " + shown(*check.exactEffectiveLength, decimalSeparator) + " cm\n";
+    if (!check.error.empty())
+        return out;
+    out += "Рамка: "
+        + std::string(frame.mode == stability::Mode::Sway ? "с преместваеми възли"
+                                                          : "с непреместваеми възли")
+        + ", " + std::string(storeyInBulgarian(frame.storey));
+    if (check.code.spans > 1)
+        out += ", " + std::to_string(check.code.spans) + " отвора";
+    out += "\n";
+    out += "Формула: " + check.code.formula + "\n";
+    if (check.code.p)
+        out += "p = "
+            + (std::isinf(*check.code.p) ? std::string("∞")
+                                         : shown(*check.code.p, decimalSeparator))
+            + "\n";
+    out += "c горе = " + shown(check.cTop, decimalSeparator) + "\n";
+    out += "c долу = "
+        + (check.cBottom ? shown(*check.cBottom, decimalSeparator) : std::string("∞ (запъване)"))
+        + "\n";
+    if (check.code.warnings != 0)
+        out += "ПРЕДУПРЕЖДЕНИЕ: "
+            + stability::codeWarningText(check.code.warnings, char32_t {decimalSeparator}) + "\n";
     return out;
 }
 

@@ -12,8 +12,11 @@
 
 namespace tarvel::command {
 
-// The shortest digits that read back as the same double, with a point ("2.5", "1e-05"); "null"
-// for anything not finite, which a result never holds.
+// The verdict as JSON and the CSV write it: safe, unconservative or not-decidable.
+std::string_view verdictWord(stability::Verdict verdict);
+
+// The shortest digits that read back as the same double, with a point ("2.5", "1e-05"), and a
+// zero without a sign; "null" for anything not finite, which a result never holds.
 std::string shortestNumber(double value);
 
 // The same with the decimal separator in place of the point.
@@ -23,10 +26,14 @@ std::string localNumber(double value, char16_t decimalSeparator);
 // that are no UTF-8 replaced, so that the output is always valid JSON in UTF-8.
 std::string jsonString(std::string_view text);
 
-// One line, ending in a line feed.
+// One line, ending in a line feed: the fields n, mu, mu_text, mu_exact, difference, base,
+// far_end, beams as ever, then the model's frame, storey, spans, c_top, c_bottom, p, formula,
+// warning, verdict, l_ef and l_ef_exact, and error when the exact value is missing.
 std::string jsonReport(const FrameInput &frame, const FrameResult &result);
 
-// A few labelled lines, ending in a line feed. Not for a failed frame.
+// A few labelled lines, ending in a line feed. Not for a failed frame. The lines of the
+// window's frame come first in their old places; the effective lengths, the frame, the
+// formula with p, the restraints and any warning follow.
 std::string plainReport(const FrameInput &frame, const FrameResult &result,
                         char16_t decimalSeparator);
 

@@ -1,90 +1,13 @@
 #include "stability/exact_mu.h"
 
+#include "stability/end_springs.h"
+
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace tarvel::stability {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-// A root is bracketed between two numbers a few per cent apart at most, so a handful of Newton
-// steps reach it; a step that would leave the bracket bisects instead, so the loop ends well
-// within this many steps for any c.
-constexpr int kMaxSteps = 200;
-// A Newton step this small leaves an error near its square: converged.
-constexpr double kStepTolerance = 1e-14;
-// The bounds below hold strictly in exact arithmetic; this margin, far above their rounding,
-// keeps a root that sits on a bound (a tiny or a huge c) inside the bracket.
-constexpr double kBoundMargin = 1e-9;
-
-// The root of an increasing function in [lo, hi]. valueAndSlope(x) returns the function and its
-// derivative at x. Newton steps are taken while they stay in the bracket, which every
-// evaluation narrows; otherwise the bracket is halved. Ends when a step is within tolerance.
-template<typename Function>
-double SolveInBracket(Function valueAndSlope, double lo, double hi, double tolerance)
-{
-    double x = 0.5 * (lo + hi);
-    for (int step = 0; step < kMaxSteps; ++step) {
-        const auto [value, slope] = valueAndSlope(x);
-        if (value == 0)
-            break;
-        (value < 0 ? lo : hi) = x;
-        double next = x - value / slope;
-        const bool newton = next >= lo && next <= hi;
-        if (!newton)
-            next = 0.5 * (lo + hi);
-        const bool converged = newton ? std::fabs(next - x) <= tolerance : hi - lo <= tolerance;
-        x = next;
-        if (converged)
-            break;
-    }
-    return x;
-}
-
-struct ValueAndSlope
-{
-    double value, slope;
-};
-
-// Sway buckling with a hinged foot: v·tan v = c with v in (0, π/2). Solved as
-// φ(v) = v − atan2(c, v) = 0, which is bounded, increasing and free of the poles of tan. As tan x
-// lies between 8x/(π² − 4x²) and π²x/(π² − 4x²) on (0, π/2), v lies between π·√(c/(π² + 4c))
-// and π·√(c/(8 + 4c)), at most 11 % apart for every c. Only v's relative accuracy matters, as
-// μ = π/v, so the tolerance scales with the bracket.
-double HingedRoot(double c)
-{
-    // The bounds, arranged so that neither a tiny nor a huge c overflows or underflows.
-    const auto bound = [c](double k) {
-        return c < 1 ? kPi * std::sqrt(c) / std::sqrt(k + 4 * c) : kPi / std::sqrt(k / c + 4);
-    };
-    const double lo = bound(kPi * kPi) * (1 - kBoundMargin);
-    const double hi = std::fmin(bound(8) * (1 + kBoundMargin), kPi / 2);
-    const auto phi = [c](double v) {
-        // φ'(v) = 1 + c/(v² + c²), written through c/v so that neither square underflows.
-        const double ratio = c / v;
-        return ValueAndSlope {v - std::atan2(c, v), 1 + ratio / (v + c * ratio)};
-    };
-    return SolveInBracket(phi, lo, hi, kStepTolerance * lo);
-}
-
-// Sway buckling with a fixed foot: v·cot v = −c with v in (π/2, π). With u = π − v in
-// (0, π/2) this is c·tan u = π − u, solved as ψ(u) = u − atan2(π − u, c) = 0. As π − u lies
-// between π/2 and π, u lies between atan2(π/2, c) and atan2(π, c). v is at least π/2, so an
-// absolute accuracy of u is a relative accuracy of v and of μ = π/v.
-double FixedRoot(double c)
-{
-    const double lo = std::atan2(kPi / 2, c) * (1 - kBoundMargin);
-    const double hi = std::fmin(std::atan2(kPi, c) * (1 + kBoundMargin), kPi / 2);
-    const auto psi = [c](double u) {
-        // ψ'(u) = 1 + c/(w² + c²) with w = π − u; a huge c makes the quotient 0, as it nearly is.
-        const double w = kPi - u;
-        return ValueAndSlope {u - std::atan2(w, c), 1 + c / (w * w + c * c)};
-    };
-    return kPi - SolveInBracket(psi, lo, hi, kStepTolerance);
-}
 
 bool IsPositive(double x)
 {
@@ -115,8 +38,10 @@ ExactMu exactMu(Base base, double c)
 {
     if (!IsPositive(c))
         return NotDefined("Коравината на ригелите трябва да е крайна и положителна");
-    const double v = base == Base::Hinged ? HingedRoot(c) : FixedRoot(c);
-    return {.defined = true, .mu = kPi / v, .c = c, .reason = {}};
+    // The top's spring over a pin or a clamp at the foot, in a frame that sways.
+    const SpringSolution solution = exactMuOfSprings(
+        Mode::Sway, c, base == Base::Hinged ? 0 : std::numeric_limits<double>::infinity());
+    return {.defined = true, .mu = solution.mu, .c = c, .reason = {}};
 }
 
 ExactMu exactMu(Base base, FarEnd farEnd, Member column, std::span<const Member> beams)

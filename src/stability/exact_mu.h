@@ -56,9 +56,9 @@ struct ExactMu
 };
 
 // The exact μ for a given dimensionless restraint c, which must be finite and > 0. The root is
-// found to a relative accuracy of 1e-12 in μ (in practice to a few units in the last place) by a
-// Newton iteration that never leaves its bracket, for any c from the smallest positive double to
-// the largest.
+// found to a relative accuracy of 1e-12 in μ (in practice to a few units in the last place), for
+// any c from the smallest positive double to the largest, as the sway column of end_springs.h
+// with a pin or a clamp at its foot. A frame check as a whole is column_check.h.
 ExactMu exactMu(Base base, double c);
 
 // The exact μ of the frame column under the given beams (one or two in this frame; more are

@@ -101,7 +101,7 @@ TEST(Batch, EachRowItsResultOrTheWindowsMessage)
     EXPECT_EQ(row("unknown section").at("error"),
               "Section 'HEB 999' is not in the catalogue " + kCatalogue);
     EXPECT_EQ(row("J and section").at("error"), "give either jc or column, not both");
-    EXPECT_EQ(row("bad base").at("error"), "base must be hinged or fixed, not 'pinned'");
+    EXPECT_EQ(row("bad base").at("error"), "base must be hinged, fixed or elastic, not 'pinned'");
     // The standard's value exists for n = -1.5 (the window shows 1.73); the exact one does not.
     EXPECT_EQ(row("negative n").at("mu_text"), "1.73");
     EXPECT_EQ(row("negative n").at("mu_exact"), "");
@@ -128,6 +128,69 @@ TEST(Batch, FarEndsGiveTheExactValuesOfTheCheckTable)
     }
 }
 
+// The model's columns. Every J/L is 1000/600, so each beam's ratio is 1: the braced row is the
+// base table's braced n = 1 on a pin (0.8749), the elastic row its sway n = 1 on c_b = 4
+// (S = 4·21 000·1000/(100·600) = 1400, μ 1.3868), and the intermediate column with two beams
+// above shared with a column, one below, continuous far ends, has c_t = c_b = 6, the chart
+// table's G = 1 (1.317275).
+TEST(Batch, TheModelsColumns)
+{
+    const Ran ran = run(
+        "frame,storey,spans,base,base_stiffness,far_end,lc,jc,lr1,j1,lr2,j2,lower_lr2,lower_j2,"
+        "above_jc,above_lc\n"
+        "braced,,,,,continuous,600,1000,,,600,1000,,,,\n"
+        ",,,elastic,1400,continuous,600,1000,,,600,1000,,,,\n"
+        "sway,,,fixed,,continuous,600,1000,,,600,1000,,,,\n"
+        "Sway,intermediate,2,,,continuous,600,1000,600,1000,600,1000,600,1000,1000,600\n"
+        "A7 (a label),,,,,,600,1000,,,600,1000,,,,\n"
+        ",top,,,,,600,1000,,,600,1000,,,,\n"
+        ",,x,,,,600,1000,,,600,1000,,,,\n"
+        ",,,elastic,-1,,600,1000,,,600,1000,,,,\n");
+    ASSERT_EQ(ran.rows.size(), 8u) << ran.out;
+    EXPECT_EQ(ran.summary.failed, 3u);
+    const auto &braced = ran.rows[0];
+    EXPECT_NEAR(number(braced.at("mu_exact")), 0.8749, 5e-5);
+    EXPECT_EQ(braced.at("formula"), "braced");
+    EXPECT_EQ(braced.at("c_top"), "2");
+    EXPECT_EQ(braced.at("c_bottom"), "0");
+    EXPECT_EQ(braced.at("p"), "0");
+    EXPECT_NEAR(number(braced.at("l_ef_exact")), 600 * number(braced.at("mu_exact")), 1e-9);
+    EXPECT_NEAR(number(braced.at("l_ef")), 600 * number(braced.at("mu")), 1e-9);
+
+    const auto &elastic = ran.rows[1];
+    EXPECT_NEAR(number(elastic.at("mu_exact")), 1.3868, 5e-5);
+    EXPECT_NEAR(number(elastic.at("c_bottom")), 4, 1e-14);
+    EXPECT_NEAR(number(elastic.at("p")), 4.0 / 6, 1e-15);
+    EXPECT_EQ(elastic.at("formula"), "sway-multi-n-gt-0.2-elastic-base");
+
+    const auto &fixed = ran.rows[2];
+    EXPECT_EQ(fixed.at("c_bottom"), "inf");
+    EXPECT_EQ(fixed.at("p"), ""); // the single-storey pair has none
+    EXPECT_EQ(fixed.at("formula"), "sway-single-fixed");
+    EXPECT_EQ(fixed.at("verdict"), "safe");
+
+    const auto &inner = ran.rows[3];
+    EXPECT_NEAR(number(inner.at("mu_exact")), 1.317275, 5e-7);
+    EXPECT_EQ(inner.at("c_top"), "6");
+    EXPECT_EQ(inner.at("c_bottom"), "6");
+    EXPECT_NEAR(number(inner.at("n")), 4.0 / 3, 1e-15);
+    EXPECT_NEAR(number(inner.at("p")), 2.0 / 3, 1e-15);
+    EXPECT_EQ(inner.at("formula"), "sway-multi-n-gt-0.2");
+
+    // A frame column that holds no mode is the row's label, as it always was: the frame sways.
+    EXPECT_EQ(ran.rows[4].at("frame"), "A7 (a label)");
+    EXPECT_EQ(ran.rows[4].at("formula"), "sway-single-hinged");
+    EXPECT_EQ(ran.rows[4].at("error"), "");
+
+    EXPECT_EQ(ran.rows[5].at("error"),
+              "storey top иска ригели в долния възел (lower_…): колоната стъпва на етажа под нея, "
+              "а не на основа");
+    EXPECT_EQ(ran.rows[6].at("error"), "spans трябва да е цяло число от 1 до 1000, а не 'x'");
+    EXPECT_EQ(ran.rows[7].at("error"),
+              "Коравината на еластичната основа трябва да е крайно неотрицателно число");
+    EXPECT_EQ(ran.rows[7].at("formula"), "");
+}
+
 TEST(Batch, DecimalCommaWithSemicolonsOrQuotes)
 {
     Ran ran = run("lc;jc;lr2;j2\n600,0;1000;400;1000\n", u',');
@@ -135,7 +198,8 @@ TEST(Batch, DecimalCommaWithSemicolonsOrQuotes)
     EXPECT_EQ(ran.rows[0].at("mu_text"), "2,24");
     EXPECT_EQ(ran.rows[0].at("n"), "1,5");
     EXPECT_EQ(ran.out.substr(0, ran.out.find('\n')),
-              "lc;jc;lr2;j2;n;mu;mu_text;mu_exact;difference;error");
+              "lc;jc;lr2;j2;n;mu;mu_text;mu_exact;difference;error;c_top;c_bottom;p;formula;"
+              "warning;verdict;l_ef;l_ef_exact");
 
     // Unquoted under commas, 600,5 splits and would shift every later field: refused.
     ran = run("lc,jc,lr2,j2\n\"600,0\",1000,400,1000\n600,0,1000,400,1000\n", u',');
@@ -157,7 +221,8 @@ TEST(Batch, KeepsTheInputsFormAndTakesItsOwnOutputBack)
                                   "600,1000,400\r\n")
                                   .out;
     EXPECT_EQ(first.substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_NE(first.find("lc,jc,lr2,j2,n,mu,mu_text,mu_exact,difference,error\r\n"),
+    EXPECT_NE(first.find("lc,jc,lr2,j2,n,mu,mu_text,mu_exact,difference,error,c_top,c_bottom,p,"
+                         "formula,warning,verdict,l_ef,l_ef_exact\r\n"),
               std::string::npos);
     const Ran again = run(first);
     EXPECT_EQ(again.out, first); // the old result columns are replaced, not added again

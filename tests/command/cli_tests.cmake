@@ -35,13 +35,13 @@ tarvel_mu_test(frame_comma ${comma} ${data} 0
   "n = 0,733497\nμ по БДС = 2,46\nμ точно = 2,84227\nРазлика = -13,3 %"
   "^$" - ${example})
 tarvel_mu_test(frame_continuous_no_mark ${point} ${data} 0
-  "μ точно = 2\\.44213\nРазлика = 0\\.9 %\n$" "^$" - ${example} --far-end continuous)
+  "μ точно = 2\\.44213\nРазлика = 0\\.9 %\nL_ef по БДС" "^$" - ${example} --far-end continuous)
 tarvel_mu_test(json ${comma} ${data} 0
-  "^\\{\"n\":0\\.73349719101123[56][0-9]*,\"mu\":2\\.4641964696963[0-9]*,\"mu_text\":\"2,46\",\"mu_exact\":2\\.8422742301[34][0-9]*,\"difference\":-0\\.13301[0-9]*,\"base\":\"hinged\",\"far_end\":\"roller\",\"beams\":1\\}\n$"
+  "^\\{\"n\":0\\.73349719101123[56][0-9]*,\"mu\":2\\.4641964696963[0-9]*,\"mu_text\":\"2,46\",\"mu_exact\":2\\.8422742301[34][0-9]*,\"difference\":-0\\.13301[0-9]*,\"base\":\"hinged\",\"far_end\":\"roller\",\"beams\":1,\"frame\":\"sway\",\"storey\":\"single\",\"spans\":1,\"c_top\":2\\.2004915730337[0-9]*,\"c_bottom\":0,\"p\":null,\"formula\":\"sway-single-hinged\",\"warning\":null,\"verdict\":\"unconservative\",\"l_ef\":1478\\.51788181[0-9]*,\"l_ef_exact\":1705\\.364538[0-9]*\\}\n$"
   "^$" - ${example} --json)
 # Both beams and the column on their weak axes (Jy): HEB 200 2003, IPE 80 8.489, IPE 300 603.8.
 tarvel_mu_test(json_weak_axes ${point} ${data} 0
-  "^\\{\"n\":0\\.159200199700449[0-9]*,.*\"base\":\"fixed\",\"far_end\":\"fixed\",\"beams\":2\\}\n$"
+  "^\\{\"n\":0\\.159200199700449[0-9]*,.*\"base\":\"fixed\",\"far_end\":\"fixed\",\"beams\":2,.*\"c_bottom\":null,\"p\":null,\"formula\":\"sway-single-fixed\",.*\\}\n$"
   "^$" - --base fixed --far-end fixed --column "HEB 200" --column-axis y --lc 600
   --left-beam "IPE 80" --left-beam-axis y --lr1 300 --right-beam "IPE 300" --right-beam-axis y
   --lr2 1200 --json)
@@ -78,7 +78,7 @@ tarvel_mu_test(nothing ${point} ${data} 2 "^$" ${usage} -)
 
 # A batch from standard input, separated by semicolons under a decimal comma, with a bad row.
 tarvel_mu_test(csv_batch ${comma} ${data} 1
-  "^frame;base;far_end;lc;column;column_axis;lr2;right_beam;j2;lr1;j1;n;mu;mu_text;mu_exact;difference;error\nA1, end bay;hinged;roller;600;HEB 200;x;1200;IPE 300;;;;0,73349719101123[56][0-9]*;2,46[0-9]*;2,46;2,8422742301[34][0-9]*;-0,133[0-9]*;\nA2 inner;hinged;continuous;600;HEB 200;;1200;IPE 300;;1200;8356;1,46699438202247[0-9]*;2,24[0-9]*;2,24;[0-9,]+;[0-9,]+;\nA3;fixed;;600;HEB 200;y;1200;;abc;;;;;;;;'abc' is not a valid floating point value\nA4;fixed;;600,0;HEB 200;;1200;;603,8;;;0,05[0-9]*;1,78[0-9]*;1,78;1,885[0-9]*;-0,0549[0-9]*;\n$"
+  "^frame;base;far_end;lc;column;column_axis;lr2;right_beam;j2;lr1;j1;n;mu;mu_text;mu_exact;difference;error;c_top;c_bottom;p;formula;warning;verdict;l_ef;l_ef_exact\nA1, end bay;hinged;roller;600;HEB 200;x;1200;IPE 300;;;;0,73349719101123[56][0-9]*;2,46[0-9]*;2,46;2,8422742301[34][0-9]*;-0,133[0-9]*;;2,2004915[0-9]*;0;;sway-single-hinged;;unconservative;1478,5[0-9]*;1705,36[0-9]*\nA2 inner;hinged;continuous;600;HEB 200;;1200;IPE 300;;1200;8356;1,46699438202247[0-9]*;2,24[0-9]*;2,24;[0-9,]+;[0-9,]+;;8,80196[0-9]*;0;;sway-single-hinged;;safe;[0-9,]+;[0-9,]+\nA3;fixed;;600;HEB 200;y;1200;;abc;;;;;;;;'abc' is not a valid floating point value;;;;;;;;\nA4;fixed;;600,0;HEB 200;;1200;;603,8;;;0,05[0-9]*;1,78[0-9]*;1,78;1,885[0-9]*;-0,0549[0-9]*;;0,15900[0-9]*;inf;;sway-single-fixed;;unconservative;1069,3[0-9]*;1131,45[0-9]*\n$"
   "^tarvel-mu: 1 of 4 rows have an error\n$" ${CMAKE_CURRENT_SOURCE_DIR}/frames.csv --csv -)
 tarvel_mu_test(csv_folder ${point} ${data} 1 "^$" "^tarvel-mu: cannot open '\\.': it is a folder\n$"
   - --csv .)
@@ -110,3 +110,76 @@ if(PYTHON3)
             sh $<TARGET_FILE:tarvel_mu> ${PYTHON3})
   set_tests_properties(tarvel_mu.json_parses PROPERTIES ENVIRONMENT LC_ALL=${point})
 endif()
+
+# The frame-check model from the command line. Exact values checked against a bisection of the
+# buckling equations in Python (plain doubles to 1e-12), written apart from this code: braced
+# 0.897655 (c_t = 2n, pinned foot), elastic base 2.29859 (c_t = 3n, c_b = 0.501605) and an
+# intermediate column with continuous beams 1.32389 (c_t = c_b = 5.86798).
+tarvel_mu_test(braced ${point} ${data} 0
+  "^Основа на колоната: става\nДалечен край на ригелите: продължение на рамката\nБрой ригели: 1\nn = 0\\.733497\nμ по БДС = 0\\.89\nμ точно = 0\\.897655\nРазлика = -0\\.7 %\nL_ef по БДС = μ·Lc = 534\\.996 cm\nL_ef точно = 538\\.593 cm\nРамка: с непреместваеми възли, едноетажна рамка\nФормула: braced\np = 0\nc горе = 1\\.46699\nc долу = 0\n$"
+  "^$" - ${example} --frame braced --far-end continuous)
+tarvel_mu_test(elastic_base ${comma} ${data} 0
+  "^Основа на колоната: еластична, S = 1000 kN·m/rad\n.*\nμ по БДС = 1,96\nμ точно = 2,29859\nРазлика = -14,5 %\nВНИМАНИЕ: [^\n]+\nL_ef по БДС = μ·Lc = 1178,99 cm\nL_ef точно = 1379,16 cm\n.*Формула: sway-multi-n-gt-0\\.2-elastic-base\np = 0,0836009\nc горе = 2,20049\nc долу = 0,501605\n$"
+  "^$" - ${example} --base elastic --base-stiffness 1000)
+set(intermediate --storey intermediate --spans 2 --far-end continuous --jc 5696 --lc 400
+  --j1 8356 --lr1 600 --j2 8356 --lr2 600 --lower-j1 8356 --lower-lr1 600 --lower-j2 8356
+  --lower-lr2 600 --above-jc 5696 --above-lc 400 --below-jc 5696 --below-lc 400)
+tarvel_mu_test(multi_storey_json ${comma} ${data} 0
+  "^\\{\"n\":1\\.30399500624219[0-9]*,\"mu\":1\\.23601550018914[0-9]*,\"mu_text\":\"1,24\",\"mu_exact\":1\\.3238871782919[0-9]*,\"difference\":-0\\.066373992847[0-9]*,\"base\":\"joint\",\"far_end\":\"continuous\",\"beams\":2,\"frame\":\"sway\",\"storey\":\"intermediate\",\"spans\":2,\"c_top\":5\\.86797752808988[0-9]*,\"c_bottom\":5\\.86797752808988[0-9]*,\"p\":1\\.30399500624219[0-9]*,\"formula\":\"sway-multi-n-gt-0\\.2\",\"warning\":null,\"verdict\":\"unconservative\",\"l_ef\":494\\.40620007565[0-9]*,\"l_ef_exact\":529\\.5548713167[0-9]*\\}\n$"
+  "^$" - ${intermediate} --json)
+# Outside the formula's range: the value with the warning, in the text and in JSON.
+tarvel_mu_test(range_warning ${point} ${data} 0
+  "ПРЕДУПРЕЖДЕНИЕ: Извън обхвата на формулата: n е под 0\\.03, а формулата е дадена за n ≥ 0\\.03\n$"
+  "^$" - --storey bottom --base fixed --jc 10000 --lc 300 --j2 100 --lr2 600)
+tarvel_mu_test(range_warning_json ${comma} ${data} 0
+  "\"warning\":\"Извън обхвата на формулата: n е под 0\\.03, а формулата е дадена за n ≥ 0\\.03\""
+  "^$" - --storey bottom --base fixed --jc 10000 --lc 300 --j2 100 --lr2 600 --json)
+
+# The effective lengths beside the window's frame, and no "-0.0 %" for a difference just below 0.
+tarvel_mu_test(effective_lengths ${point} ${data} 0
+  "\nμ точно = 2\\.84227\n.*\nL_ef по БДС = μ·Lc = 1478\\.52 cm\nL_ef точно = 1705\\.36 cm\n"
+  "^$" - ${example})
+tarvel_mu_test(no_negative_zero ${point} ${data} 0 "\nРазлика = 0\\.0 %\n" "^$" -
+  --far-end continuous --jc 1 --lc 1 --j2 0.2649 --lr2 1)
+tarvel_mu_test(empty_catalogue_name ${point} ${data} 1 "^$"
+  "^tarvel-mu: --catalogue was given an empty file name; name the catalogue workbook, or leave the option out to use database\\.xls\n$"
+  - --catalogue= ${example})
+
+# Exit 1: the model's refusals of numbers.
+tarvel_mu_test(negative_base_stiffness ${point} ${data} 1 "^$"
+  "^tarvel-mu: Коравината на еластичната основа трябва да е крайно неотрицателно число\n$"
+  - ${example} --base elastic --base-stiffness -5)
+tarvel_mu_test(base_stiffness_no_number ${comma} ${data} 1 "^$"
+  "^tarvel-mu: '1000\\.5' is not a valid floating point value\n$"
+  - ${example} --base elastic --base-stiffness 1000.5)
+
+# Exit 2: options that make no sense together, or no sense at all.
+function(tarvel_mu_usage name message)
+  tarvel_mu_test(${name} ${point} ${data} 2 "^$" "^tarvel-mu: ${message}\nRun 'tarvel-mu --help'\\.\n$"
+    - ${ARGN})
+endfunction()
+set(lower --lower-j2 8356 --lower-lr2 600)
+tarvel_mu_usage(base_beside_foot_beams "--base не върви с ригели в долния възел [^\n]+"
+  ${example} --storey top --base fixed ${lower})
+tarvel_mu_usage(elastic_without_stiffness "--base elastic иска --base-stiffness S[^\n]+"
+  ${example} --base elastic)
+tarvel_mu_usage(stiffness_without_elastic "--base-stiffness върви само с --base elastic"
+  ${example} --base fixed --base-stiffness 1000)
+tarvel_mu_usage(below_without_foot_beams "--below-jc и --below-lc [^\n]+"
+  ${example} --below-jc 5696 --below-lc 400)
+tarvel_mu_usage(upper_storey_on_a_base "--storey top иска ригели в долния възел [^\n]+"
+  ${example} --storey top)
+tarvel_mu_usage(single_storey_on_beams "--storey single не върви с ригели в долния възел[^\n]+"
+  ${example} ${lower})
+tarvel_mu_usage(foot_beam_without_length "missing --lower-lr1 L" ${example} --storey top
+  --lower-j1 8356)
+tarvel_mu_usage(above_without_length "--above-jc иска и --above-lc L" ${example}
+  --above-jc 5696)
+tarvel_mu_usage(bad_frame "--frame трябва да е sway или braced, а не 'tilted'" ${example}
+  --frame tilted)
+tarvel_mu_usage(bad_storey "--storey трябва да е single, top, intermediate или bottom, а не 'roof'"
+  ${example} --storey roof)
+tarvel_mu_usage(bad_spans "--spans трябва да е цяло число от 1 до 1000, а не '0'" ${example}
+  --spans 0)
+tarvel_mu_usage(model_option_beside_a_batch "--frame does not go with --csv" --csv - --frame
+  braced)

@@ -92,6 +92,15 @@ TEST(CsvReader, Records)
     EXPECT_EQ(readAll("a\nb\r\n").lineEnd, "\n");
 }
 
+// The header alone says how fields are separated: with a single field it says comma, and a
+// semicolon or a decimal comma in a later row must not decide it.
+TEST(CsvReader, AOneFieldHeaderKeepsTheComma)
+{
+    const Read semicolons = readAll("lc\n600;1000\n700,5\n");
+    EXPECT_EQ(semicolons.separator, ',');
+    EXPECT_EQ(semicolons.records, (Records {{"lc"}, {"600;1000"}, {"700", "5"}}));
+}
+
 TEST(CsvReader, StopsWithAReasonWhereItCannotGoOn)
 {
     Read read = readAll("a,b\n1,2\n3,\"never closed\n4,5\n");

@@ -24,7 +24,7 @@ TEST(Options, OneBeamFrameWithDefaults)
     const Options &options = *parsed.options;
     EXPECT_EQ(options.mode, Options::Mode::Frame);
     EXPECT_FALSE(options.json);
-    EXPECT_EQ(options.frame.base, stability::Base::Hinged);
+    EXPECT_EQ(options.frame.base, stability::Support::Hinged);
     EXPECT_EQ(options.frame.farEnd, stability::FarEnd::Roller);
     EXPECT_EQ(options.frame.column.j, "1000");
     EXPECT_EQ(options.frame.column.length, "600");
@@ -59,7 +59,7 @@ TEST(Options, TwoBeamsFromTheCatalogueWithEqualsSigns)
                                         "my.xls"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const Options &options = *parsed.options;
-    EXPECT_EQ(options.frame.base, stability::Base::Fixed);
+    EXPECT_EQ(options.frame.base, stability::Support::Fixed);
     EXPECT_EQ(options.frame.farEnd, stability::FarEnd::Continuous);
     EXPECT_EQ(options.frame.column.section, "HEB 200");
     EXPECT_EQ(options.frame.column.axis, Axis::Y);
@@ -71,6 +71,71 @@ TEST(Options, TwoBeamsFromTheCatalogueWithEqualsSigns)
     EXPECT_TRUE(options.json);
     EXPECT_EQ(options.decimalSeparator, u',');
     EXPECT_EQ(options.catalogue, "my.xls");
+}
+
+TEST(Options, TheModelsFrame)
+{
+    ParsedOptions parsed = parse({"--frame",
+                                  "Braced",
+                                  "--storey",
+                                  "intermediate",
+                                  "--spans",
+                                  "3",
+                                  "--jc",
+                                  "1",
+                                  "--lc",
+                                  "2",
+                                  "--j2",
+                                  "3",
+                                  "--lr2",
+                                  "4",
+                                  "--lower-right-beam",
+                                  "IPE 300",
+                                  "--lower-right-beam-axis",
+                                  "y",
+                                  "--lower-lr2",
+                                  "600",
+                                  "--above-jc",
+                                  "5",
+                                  "--above-lc",
+                                  "6",
+                                  "--below-jc=7",
+                                  "--below-lc",
+                                  "8"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const FrameInput &frame = parsed.options->frame;
+    EXPECT_EQ(frame.mode, stability::Mode::Braced);
+    EXPECT_EQ(frame.storey, stability::Storey::Intermediate);
+    EXPECT_EQ(frame.spans, 3);
+    EXPECT_FALSE(frame.lowerLeft);
+    ASSERT_TRUE(frame.lowerRight);
+    EXPECT_EQ(frame.lowerRight->section, "IPE 300");
+    EXPECT_EQ(frame.lowerRight->axis, Axis::Y);
+    EXPECT_EQ(frame.lowerRight->length, "600");
+    ASSERT_TRUE(frame.above && frame.below);
+    EXPECT_EQ(frame.above->j, "5");
+    EXPECT_EQ(frame.below->length, "8");
+    EXPECT_TRUE(frame.footIsJoint());
+    EXPECT_FALSE(frame.isWindowFrame());
+
+    parsed = parse({"--base", "elastic", "--base-stiffness", "-5", "--jc", "1", "--lc", "2", "--j2",
+                    "3", "--lr2", "4"});
+    ASSERT_TRUE(parsed.options) << parsed.error; // the number is the model's to refuse
+    EXPECT_EQ(parsed.options->frame.base, stability::Support::Elastic);
+    EXPECT_EQ(parsed.options->frame.baseStiffness, "-5");
+    EXPECT_FALSE(parsed.options->frame.isWindowFrame());
+}
+
+TEST(Options, SpansAreAWholeNumberFromOneToAThousand)
+{
+    const struct
+    {
+        std::string_view text;
+        std::optional<int> spans;
+    } cases[] = {{"1", 1},   {"0002", 2}, {"1000", 1000}, {"0", {}},  {"1001", {}},
+                 {"+1", {}}, {"1.5", {}}, {"", {}},       {" 2", {}}, {"99999", {}}};
+    for (const auto &c : cases)
+        EXPECT_EQ(parseSpans(c.text), c.spans) << "'" << c.text << "'";
 }
 
 TEST(Options, BatchHelpAndVersion)
@@ -120,7 +185,8 @@ TEST(Options, UsageErrors)
         {"bad axis",
          {"--column", "HEB 200", "--column-axis", "z", "--lc", "2", "--j2", "3", "--lr2", "4"},
          "--column-axis must be x or y, not 'z'"},
-        {"bad base", with({"--base", "pinned"}), "--base must be hinged or fixed, not 'pinned'"},
+        {"bad base", with({"--base", "pinned"}),
+         "--base must be hinged, fixed or elastic, not 'pinned'"},
         {"bad far end", with({"--far-end", "free"}),
          "--far-end must be roller, continuous or fixed, not 'free'"},
         {"half a left beam", with({"--lr1", "300"}), "missing --j1 J or --left-beam SECTION"},

@@ -42,9 +42,13 @@ TEST(Report, JsonOfAFrameWithoutAnExactValue)
     result.mu = 1.7281975;
     result.muText = "1,73";
     result.message = "reason";
+    result.check.error = "reason"; // the model refused what the window's calculation took
     EXPECT_EQ(jsonReport(frame, result),
               "{\"n\":-1.5,\"mu\":1.7281975,\"mu_text\":\"1,73\",\"mu_exact\":null,"
               "\"difference\":null,\"base\":\"hinged\",\"far_end\":\"roller\",\"beams\":1,"
+              "\"frame\":\"sway\",\"storey\":\"single\",\"spans\":1,\"c_top\":null,"
+              "\"c_bottom\":null,\"p\":null,\"formula\":null,\"warning\":null,"
+              "\"verdict\":\"not-decidable\",\"l_ef\":null,\"l_ef_exact\":null,"
               "\"error\":\"reason\"}\n");
 }
 
