@@ -64,6 +64,24 @@ const char *axisName(resistance::Axis axis)
     return axis == resistance::Axis::Y ? "y–y" : "z–z";
 }
 
+// Each plate part with its c/t and class, and its ρ in a class 4 section: "стебло c/t = 35,0 →
+// клас 4 (ρ = 0,937), пояси c/t = 5,3 → клас 1 (ρ = 1,000)".
+std::string partLine(const ColumnResistance &r, char16_t separator)
+{
+    const bool rolled = resistance::isRolledI(r.section->family);
+    const char *names[2] = {rolled ? "стебло" : "стени по h", rolled ? "пояси" : "стени по b"};
+    std::string out;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const resistance::PlatePart &part = r.properties.parts[k];
+        out += std::string(k == 0 ? "" : ", ") + names[k]
+            + " c/t = " + fixed(part.slenderness, 1, separator) + " → клас "
+            + std::to_string(part.sectionClass);
+        if (r.properties.sectionClass == 4)
+            out += " (ρ = " + fixed(part.rho, 3, separator) + ")";
+    }
+    return out;
+}
+
 // The figures that depend on μ, in one fixed order for JSON and CSV.
 struct MuFields
 {
@@ -200,6 +218,7 @@ std::string plainResistance(const ResistanceCheck &check, const std::string &muT
     out += std::string("Сечение ") + r.section->designation + ", клас "
         + std::to_string(p.sectionClass) + ": A = " + fixed(p.area, 2, separator) + " cm², iy = "
         + fixed(p.radiusY, 2, separator) + " cm, iz = " + fixed(p.radiusZ, 2, separator) + " cm\n";
+    out += "Класове на частите при натиск: " + partLine(r, separator) + "\n";
     if (p.sectionClass == 4)
         out += "Ефективно сечение по БДС EN 1993-1-5, 4.4, при равномерен натиск: Aeff = "
             + fixed(p.effectiveArea, 2, separator) + " cm²\n";

@@ -190,14 +190,14 @@ tarvel_mu_usage(model_option_beside_a_batch "--frame does not go with --csv" --c
 # weak axis over Lc (744.1 kN) governs both ways. Figures computed apart from this code.
 set(resisting --column "HEB 200" --lc 600 --j2 5696 --lr2 1200 --steel S235)
 tarvel_mu_test(resistance_both_ways ${comma} ${data} 0
-  "\nНосимоспособност на колоната \\(БДС EN 1993-1-1, 6\\.3\\.1\\):\nСтомана S235: fy = 235 N/mm² \\(t = 15,0 mm\\), γM0 = 1,00, γM1 = 1,00\nСечение HEB 200, клас 1: A = 78,08 cm²[^\n]*\nКриви на изкълчване: y–y b, z–z c\n.*С μ по БДС = 2,65:\n  y–y \\(в равнината на рамката\\): Lcr = 1592,0 cm[^\n]*Nb,Rd = 389,6 kN\n  z–z \\(извън равнината\\): Lcr = 600,0 cm[^\n]*\n  Nb,Rd = 389,6 kN \\(y–y\\)\n  NEd/Nb,Rd = 300,0/389,6 = 0,770 ≤ 1: носи\nС точно μ = 3,17898:\n[^\n]*Nb,Rd = 281,0 kN\n.*NEd/Nb,Rd = 300,0/281,0 = 1,067 > 1: НЕ НОСИ\nРазлика в Nb,Rd = \\+38,6 %\n$"
+  "\nНосимоспособност на колоната \\(БДС EN 1993-1-1, 6\\.3\\.1\\):\nСтомана S235: fy = 235 N/mm² \\(t = 15,0 mm\\), γM0 = 1,00, γM1 = 1,00\nСечение HEB 200, клас 1: A = 78,08 cm²[^\n]*\nКласове на частите при натиск: стебло c/t = 14,9 → клас 1, пояси c/t = 5,2 → клас 1\nКриви на изкълчване: y–y b, z–z c\n.*С μ по БДС = 2,65:\n  y–y \\(в равнината на рамката\\): Lcr = 1592,0 cm[^\n]*Nb,Rd = 389,6 kN\n  z–z \\(извън равнината\\): Lcr = 600,0 cm[^\n]*\n  Nb,Rd = 389,6 kN \\(y–y\\)\n  NEd/Nb,Rd = 300,0/389,6 = 0,770 ≤ 1: носи\nС точно μ = 3,17898:\n[^\n]*Nb,Rd = 281,0 kN\n.*NEd/Nb,Rd = 300,0/281,0 = 1,067 > 1: НЕ НОСИ\nРазлика в Nb,Rd = \\+38,6 %\n$"
   "^$" - ${resisting} --axial-force 300)
 tarvel_mu_test(resistance_fixed_foot ${point} ${data} 0
   "С μ по БДС = 1\\.29:\n[^\n]*Nb,Rd = 1139\\.2 kN\n[^\n]*Nb,Rd = 744\\.1 kN\n  Nb,Rd = 744\\.1 kN \\(z–z\\)\nС точно μ = 1\\.44466:\n[^\n]*Nb,Rd = 1003\\.5 kN\n.*Разлика в Nb,Rd = 0\\.0 %\n$"
   "^$" - ${resisting} --base fixed)
 # Class 4, stated with its effective area; the weak axis in the frame's plane; γ_M1 given.
 tarvel_mu_test(resistance_class_4 ${point} ${data} 0
-  "γM1 = 1\\.10\nСечение IPE 300, клас 4: A = 53\\.81 cm²[^\n]*\nЕфективно сечение по БДС EN 1993-1-5, 4\\.4, при равномерен натиск: Aeff = 52\\.69 cm²\n.*  z–z \\(в равнината на рамката\\)"
+  "γM1 = 1\\.10\nСечение IPE 300, клас 4: A = 53\\.81 cm²[^\n]*\nКласове на частите при натиск: стебло c/t = 35\\.0 → клас 4 \\(ρ = 0\\.937\\), пояси c/t = 5\\.3 → клас 1 \\(ρ = 1\\.000\\)\nЕфективно сечение по БДС EN 1993-1-5, 4\\.4, при равномерен натиск: Aeff = 52\\.69 cm²\n.*  z–z \\(в равнината на рамката\\)"
   "^$" - --column "IPE 300" --column-axis y --lc 400 --j2 1000 --lr2 600 --steel S355
   --gamma-m1 1.1)
 tarvel_mu_test(resistance_json ${comma} ${data} 0
