@@ -2,7 +2,8 @@
 """Checks that the #include "…" lines of src/ run only downward through the floors.
 
 The floors, bottom to top:
-  ground    calculation, sections, stability   plain C++: no Qt Widgets, no higher folder
+  ground    calculation, sections, stability,  plain C++: no Qt Widgets, no higher folder
+            resistance
   platform  platform                            the Qt stand-ins every window uses
   windows   main, about, koef, check, command,  one window or command each
             frame_command
@@ -24,6 +25,7 @@ FLOORS = {
     "calculation": 0,
     "sections": 0,
     "stability": 0,
+    "resistance": 0,
     "platform": 1,
     "main": 2,
     "about": 2,
@@ -36,12 +38,13 @@ FLOORS = {
 GROUND = 0
 WINDOWS = 2
 
-# Order among the ground folders: the stability check stands on the calculation, the sections on
-# nothing of ours. A ground folder may include only those listed for it.
+# Order among the ground folders: the stability check stands on the calculation; the sections and
+# the resistance stand on nothing of ours. A ground folder may include only those listed for it.
 GROUND_MAY_INCLUDE = {
     "calculation": set(),
     "sections": set(),
     "stability": {"calculation"},
+    "resistance": set(),
 }
 
 # tarvel-frame stands on tarvel-mu's library: the catalogue look-up and the writing of numbers.

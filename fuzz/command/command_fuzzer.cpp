@@ -6,6 +6,7 @@
 #include "command/batch.h"
 #include "command/command.h"
 #include "command/csv.h"
+#include "command/resistance_report.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,8 +69,12 @@ void batch(std::string_view bytes, char16_t decimalSeparator)
     std::vector<std::string> header, fields;
     if (reader.next(header) != tarvel::command::CsvReader::Status::Record)
         return;
-    require(header.size() >= 14 && header[header.size() - 9] == "error"
-                && header.back() == "l_ef_exact",
+    // The model's columns end the header, or the resistance's after them when there is a steel
+    // column.
+    const std::size_t resistance
+        = header.back() == "resistance_error" ? tarvel::command::kResistanceColumns.size() : 0;
+    require(header.size() >= 14 + resistance && header[header.size() - 9 - resistance] == "error"
+                && header[header.size() - 1 - resistance] == "l_ef_exact",
             "the added columns end the header");
     tarvel::command::CsvReader::Status status;
     while ((status = reader.next(fields)) == tarvel::command::CsvReader::Status::Record)

@@ -3,11 +3,13 @@
 #include "command/csv.h"
 #include "command/frame_check.h"
 #include "command/report.h"
+#include "command/resistance_report.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace tarvel::command {
@@ -45,6 +47,11 @@ enum Column : std::size_t {
     AboveLc,
     BelowJc,
     BelowLc,
+    Steel,
+    AxialForce,
+    OutOfPlaneLength,
+    GammaM0,
+    GammaM1,
     ColumnCount
 };
 
@@ -56,7 +63,8 @@ constexpr std::array<std::string_view, ColumnCount> kInputNames {
     "frame", "base_stiffness", "storey", "spans",
     "lower_lr1", "lower_j1", "lower_left_beam", "lower_left_beam_axis",
     "lower_lr2", "lower_j2", "lower_right_beam", "lower_right_beam_axis",
-    "above_jc", "above_lc", "below_jc", "below_lc"};
+    "above_jc", "above_lc", "below_jc", "below_lc",
+    "steel", "axial_force", "out_of_plane_length", "gamma_m0", "gamma_m1"};
 // clang-format on
 
 // The columns added to each row, the first six as ever and the model's after them. An input
@@ -89,6 +97,7 @@ std::string_view trimmed(std::string_view text)
 struct Layout
 {
     std::array<std::optional<std::size_t>, ColumnCount> input; // field of each input column
+    bool resistance = false; // a steel column: the resistance's columns are added too
     std::vector<std::size_t> carried; // the fields that go out again, in their order
     std::size_t width = 0; // fields of the header
 };
@@ -96,10 +105,17 @@ struct Layout
 std::optional<std::string> layoutOf(const std::vector<std::string> &header, Layout &layout)
 {
     layout.width = header.size();
+    layout.resistance = std::ranges::any_of(
+        header, [](const std::string &field) { return headerName(field) == "steel"; });
     bool any = false;
     for (std::size_t k = 0; k < header.size(); ++k) {
         const std::string name = headerName(header[k]);
         if (std::ranges::find(kOutputNames, name) != kOutputNames.end())
+            continue;
+        if (layout.resistance
+            && std::ranges::any_of(kResistanceColumns, [&name](std::string_view column) {
+                   return headerName(column) == name;
+               }))
             continue;
         layout.carried.push_back(k);
         const auto known = std::ranges::find(kInputNames, name);
@@ -229,6 +245,20 @@ public:
             return error;
         sharingColumn(AboveJc, AboveLc, frame.above);
         sharingColumn(BelowJc, BelowLc, frame.below);
+        // A row asks for the resistance by its steel; without one, the other resistance columns
+        // are left alone, so that a template may fill them throughout.
+        if (filled(Steel)) {
+            ResistanceInput &resistance = frame.resistance.emplace();
+            resistance.steel = std::string(trimmed(text(Steel)));
+            resistance.fromCsv = true;
+            const auto optional = [this](Column column) -> std::optional<std::string> {
+                return filled(column) ? std::optional(text(column)) : std::nullopt;
+            };
+            resistance.axialForce = optional(AxialForce);
+            resistance.outOfPlaneLength = optional(OutOfPlaneLength);
+            resistance.gammaM0 = optional(GammaM0);
+            resistance.gammaM1 = optional(GammaM1);
+        }
         return combinationError(frame,
                                 {.base = filled(Base),
                                  .stiffness = filled(BaseStiffness),
@@ -296,6 +326,8 @@ BatchSummary runBatch(std::streambuf &in, std::ostream &out, std::ostream &err,
     for (const std::size_t k : layout.carried)
         outFields.push_back(fields[k]);
     outFields.insert(outFields.end(), kOutputNames.begin(), kOutputNames.end());
+    if (layout.resistance)
+        outFields.insert(outFields.end(), kResistanceColumns.begin(), kResistanceColumns.end());
     emit(outFields, CsvRecordKind::Header);
 
     while ((status = reader.next(fields)) == CsvReader::Status::Record) {
@@ -304,7 +336,8 @@ BatchSummary runBatch(std::streambuf &in, std::ostream &out, std::ostream &err,
             outFields.push_back(k < fields.size() ? fields[k] : std::string());
         if (allEmpty(fields)) {
             // A blank line, or a spreadsheet's empty row: no frame; it goes out empty.
-            outFields.resize(outFields.size() + kOutputNames.size());
+            outFields.resize(outFields.size() + kOutputNames.size()
+                             + (layout.resistance ? kResistanceColumns.size() : 0));
             emit(outFields);
             continue;
         }
@@ -351,7 +384,14 @@ BatchSummary runBatch(std::streambuf &in, std::ostream &out, std::ostream &err,
         outFields.push_back(modelled ? std::string(verdictWord(check.verdict)) : std::string());
         outFields.push_back(modelled ? number(check.codeEffectiveLength) : std::string());
         outFields.push_back(modelled ? number(check.exactEffectiveLength) : std::string());
-        if (!exact)
+        if (layout.resistance) {
+            std::vector<std::string> resistance = result.resistance
+                ? csvResistance(*result.resistance, decimalSeparator)
+                : std::vector<std::string>(kResistanceColumns.size());
+            outFields.insert(outFields.end(), std::make_move_iterator(resistance.begin()),
+                             std::make_move_iterator(resistance.end()));
+        }
+        if (!exact || (result.resistance && !result.resistance->complete()))
             ++summary.failed;
         emit(outFields);
     }

@@ -27,11 +27,17 @@ int runFrame(const Options &options, CatalogueSource &catalogue, char16_t decima
     }
     out << (options.json ? jsonReport(options.frame, result)
                          : plainReport(options.frame, result, decimalSeparator));
+    int status = Success;
     if (result.status == FrameResult::Status::ExactUndefined) {
         err << "tarvel-mu: " << result.message << "\n";
-        return FrameError;
+        status = FrameError;
     }
-    return Success;
+    // A resistance asked for and not had is an error as well, after the μ that was had.
+    if (result.resistance && !result.resistance->complete()) {
+        err << "tarvel-mu: " << result.resistance->reason() << "\n";
+        status = FrameError;
+    }
+    return status;
 }
 
 int runCsv(const Options &options, CatalogueSource &catalogue, char16_t decimalSeparator,

@@ -91,6 +91,18 @@ bool memberOf(const std::u16string &jText, const std::string &length, char16_t d
         && numberOf(toUtf16(length), decimalSeparator, member.length, error);
 }
 
+// The resistance, when the frame asks for it, with the standard's μ before rounding (as L_ef
+// takes it) and the exact μ when there is one.
+void withResistance(const FrameInput &frame, FrameResult &result, std::optional<double> exactMu,
+                    char16_t decimalSeparator)
+{
+    if (!frame.resistance)
+        return;
+    result.resistance
+        = checkResistance(*frame.resistance, frame.resistance->fromCsv ? kCsvNames : kOptionNames,
+                          frame.column, result.mu, exactMu, decimalSeparator);
+}
+
 } // namespace
 
 FrameResult checkFrame(const FrameInput &frame, CatalogueSource &catalogue,
@@ -191,6 +203,7 @@ FrameResult checkFrame(const FrameInput &frame, CatalogueSource &catalogue,
     if (window && !check.error.empty()) {
         result.status = FrameResult::Status::ExactUndefined;
         result.message = check.error;
+        withResistance(frame, result, std::nullopt, decimalSeparator);
         return result;
     }
     if (!check.error.empty())
@@ -207,9 +220,11 @@ FrameResult checkFrame(const FrameInput &frame, CatalogueSource &catalogue,
     if (!check.exact.defined) {
         result.status = FrameResult::Status::ExactUndefined;
         result.message = check.exact.reason;
+        withResistance(frame, result, std::nullopt, decimalSeparator);
         return result;
     }
     result.status = FrameResult::Status::Done;
+    withResistance(frame, result, check.exact.mu, decimalSeparator);
     return result;
 }
 

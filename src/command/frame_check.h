@@ -5,10 +5,11 @@
 // window's calculation as typed, so that its n, μ, rounding and messages are the window's own;
 // every frame then goes to the model, which gives the restraints, the standard's formula and p,
 // the exact μ, the difference, the verdict and the effective lengths. Nothing here re-derives
-// a number or a verdict.
+// a number or a verdict. Asked for, the column's buckling resistance follows with both μ.
 
 #include "command/catalogue.h"
 #include "command/frame_input.h"
+#include "command/resistance_check.h"
 #include "stability/column_check.h"
 
 #include <string>
@@ -37,6 +38,10 @@ struct FrameResult
     // value the window's calculation still gave (a beam of negative J, say).
     stability::ColumnCheck check;
     double baseStiffness = 0; // S in kN·m/rad as read, with an elastic base
+
+    // Done and ExactUndefined, when the frame asks for it: the column's buckling resistance
+    // with the standard's μ and, when defined, with the exact one.
+    std::optional<ResistanceCheck> resistance;
 };
 
 // suggest: name the nearest designations when one is unknown. A batch does without, so that a

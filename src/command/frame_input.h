@@ -3,8 +3,9 @@
 // One frame as the command is asked to check it, from the command line or from a CSV row: the
 // frame's mode, the column's foot (a base, or beams at the foot), the beams' far end, the
 // storey and spans for the standard's p and n, and for each member its length and either its J
-// text or a section of the catalogue. Texts are kept exactly as given, since the numbers are
-// judged the way the window judges its fields.
+// text or a section of the catalogue, and, when a steel is given, what the column's buckling
+// resistance needs. Texts are kept exactly as given, since the numbers are judged the way the
+// window judges its fields.
 
 #include "stability/column_check.h"
 
@@ -26,6 +27,18 @@ struct MemberInput
     bool usesCatalogue() const { return section.has_value(); }
 };
 
+// The column's buckling resistance, asked for beside μ: the steel and the optional inputs as
+// texts, judged with the decimal separator in use as the frame's numbers are.
+struct ResistanceInput
+{
+    std::string steel; // S235, S275 or S355
+    std::optional<std::string> axialForce = {}; // N_Ed, kN
+    std::optional<std::string> outOfPlaneLength = {}; // cm; Lc when not given
+    std::optional<std::string> gammaM0 = {}; // 1.00 when not given
+    std::optional<std::string> gammaM1 = {};
+    bool fromCsv = false; // messages name the CSV columns rather than the options
+};
+
 struct FrameInput
 {
     stability::Mode mode = stability::Mode::Sway;
@@ -39,6 +52,7 @@ struct FrameInput
     std::optional<MemberInput> above, below; // columns sharing the top and the foot joint
     stability::Storey storey = stability::Storey::Single;
     int spans = 1;
+    std::optional<ResistanceInput> resistance; // asked by a steel grade
 
     bool footIsJoint() const { return lowerLeft || lowerRight; }
     int topBeams() const { return left ? 2 : 1; }

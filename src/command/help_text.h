@@ -15,6 +15,8 @@ inline constexpr std::string_view kHelpText = R"(Usage:
             [--base hinged|fixed|elastic [--base-stiffness S]
              | beams at the foot: --lower-... [--below-jc J --below-lc L]]
             [--storey single|top|intermediate|bottom] [--spans K]
+            [--steel S235|S275|S355 [--axial-force N] [--out-of-plane-length L]
+             [--gamma-m0 G] [--gamma-m1 G]]
             [--catalogue FILE] [--decimal-separator C] [--json]
   tarvel-mu --csv FILE|- [--catalogue FILE] [--decimal-separator C]
   tarvel-mu --help | --version
@@ -47,6 +49,19 @@ frame that sways, on a hinged or fixed base, is computed exactly as the window c
                    column with one beam at its top is an edge column and counts as in one span;
                    an inner column of several spans takes n = k(n1 + n2)/(k + 1), in a
                    single storey too
+  --steel          asks for the column's buckling resistance by EN 1993-1-1 6.3.1 with both mu:
+                   the steel grade, f_y by the thickest part (235, 275, 355 N/mm2 up to
+                   40 mm; 215, 255, 335 to 80 mm). The column must be a catalogue section
+                   (--column): a typed J has no geometry. About the axis the frame bends it
+                   (y-y for --column-axis x, z-z for y) over mu*Lc, about the other over the
+                   out-of-plane length
+  --axial-force N  the design force N_Ed in kN (compression): adds the utilisation N_Ed over
+                   the lowest resistance that applies; buckling about an axis is ignored where
+                   lambda <= 0.2 or N_Ed/N_cr <= 0.04 (6.3.1.2(4)), N_c,Rd then applies
+  --out-of-plane-length L
+                   the buckling length out of the frame's plane in cm (default Lc)
+  --gamma-m0, --gamma-m1
+                   the partial factors (default 1.00 each, as recommended), always printed
   --catalogue      the catalogue workbook; else database.xls in the current folder, else the
                    one installed with the program
   --decimal-separator C
@@ -60,7 +75,14 @@ frame that sways, on a hinged or fixed base, is computed exactly as the window c
                    (null, or why the value lies outside the formula's range), verdict (safe,
                    unconservative: the standard's mu more than 2 % below the exact one, or
                    not-decidable), l_ef and l_ef_exact (mu * Lc in cm, before rounding);
-                   error when the exact value is missing
+                   error when the exact value is missing. With --steel also resistance (with
+                   the standard's mu) and resistance_exact (with the exact one, null when it
+                   is missing): steel, f_y (N/mm2), class (1 to 4), A and A_eff (cm2; A_eff
+                   for class 4 only, by EN 1993-1-5 4.4 for uniform compression, else null),
+                   curve_y, curve_z, chi_y, chi_z, N_b_Rd_y, N_b_Rd_z, N_b_Rd (kN, the lower
+                   of the two axes), utilisation (null without --axial-force); then
+                   resistance_difference (N_b_Rd with the standard's mu over that with the
+                   exact one, less 1), and resistance_error when the resistance was not had
   --csv FILE|-     a batch, one frame a row, from FILE or standard input to standard output
 
 The end restraints: c = sum of alpha * Jb/Lb over the beams of the joint, divided by the sum of
@@ -88,12 +110,16 @@ CSV: a header row names the columns base, far_end, lc, jc, column, column_axis, 
 left_beam, left_beam_axis, lr2, j2, right_beam, right_beam_axis, and the model's frame,
 base_stiffness, storey, spans, lower_j1, lower_left_beam, lower_left_beam_axis, lower_lr1,
 lower_j2, lower_right_beam, lower_right_beam_axis, lower_lr2, above_jc, above_lc, below_jc,
-below_lc, in any order; any may be left out or empty and defaults apply. A beam takes part when
+below_lc, and the resistance's steel, axial_force, out_of_plane_length, gamma_m0, gamma_m1, in
+any order; any may be left out or empty and defaults apply. A beam takes part when
 its length, J or section holds something. A frame column holding neither sway nor braced is the
 row's label (files that name their frames there keep working), and the frame sways. Other
 columns are carried through. The output is the same rows with n, mu, mu_text, mu_exact,
 difference and error added, and after them c_top, c_bottom, p (inf for a clamp), formula,
-warning, verdict, l_ef and l_ef_exact; numbers with the decimal separator in use. Fields are
+warning, verdict, l_ef and l_ef_exact; numbers with the decimal separator in use. A header with
+a steel column adds the resistance's: f_y, class, A, A_eff, curve_y, curve_z, chi_y, chi_z,
+N_b_Rd_y, N_b_Rd_z, N_b_Rd, utilisation, the same that depend on mu again with _exact,
+resistance_difference and resistance_error; a row with an empty steel leaves them empty. Fields are
 separated by commas, or by semicolons when the header uses them; with commas, a number with a
 decimal comma must be quoted ("600,5"). Quotes, line breaks in quotes, a UTF-8 byte-order mark
 and CR LF line ends are read as spreadsheets write them.
@@ -103,11 +129,14 @@ Exit status:
   1  a frame, or any row of a batch, had an error: the message goes to standard error, or to
      the row's error column. This includes a frame whose numbers the model refuses (a negative
      stiffness, a J that is not positive): for the window's frame the standard's mu is still
-     given, but the exact value is not defined, and the check could not be made. Also a CSV
-     that cannot be read to its end, or output that cannot be written.
+     given, but the exact value is not defined, and the check could not be made. Also a
+     resistance asked for and not had (a section without built-in geometry, a number that is
+     none): mu is written all the same. Also a CSV that cannot be read to its end, or output
+     that cannot be written.
   2  a usage error: unknown option, a needed member or length missing, options that do not go
      together (--base with beams at the foot, --base elastic without --base-stiffness, a top
-     or intermediate storey without beams at the foot)
+     or intermediate storey without beams at the foot, --steel with a typed J or an unknown
+     grade, a resistance option without --steel)
 )";
 
 } // namespace tarvel::command

@@ -1,6 +1,8 @@
 #include "command/options.h"
 
+#include "command/resistance_check.h"
 #include "command/text_encoding.h"
+#include "resistance/steel.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +14,7 @@ namespace {
 
 // The options that describe the frame, each with a value; refused beside --csv, as --json is.
 // clang-format off
-constexpr std::array<std::string_view, 30> kFrameOptions {
+constexpr std::array<std::string_view, 35> kFrameOptions {
     "--base", "--far-end",
     "--jc", "--column", "--column-axis", "--lc",
     "--j2", "--right-beam", "--right-beam-axis", "--lr2",
@@ -20,8 +22,12 @@ constexpr std::array<std::string_view, 30> kFrameOptions {
     "--frame", "--base-stiffness", "--storey", "--spans",
     "--lower-j1", "--lower-left-beam", "--lower-left-beam-axis", "--lower-lr1",
     "--lower-j2", "--lower-right-beam", "--lower-right-beam-axis", "--lower-lr2",
-    "--above-jc", "--above-lc", "--below-jc", "--below-lc"};
+    "--above-jc", "--above-lc", "--below-jc", "--below-lc",
+    "--steel", "--axial-force", "--out-of-plane-length", "--gamma-m0", "--gamma-m1"};
 // clang-format on
+// The column's resistance: --steel asks for it, and the others go with it only.
+constexpr std::array<std::string_view, 4> kResistanceOptions {
+    "--axial-force", "--out-of-plane-length", "--gamma-m0", "--gamma-m1"};
 constexpr std::array<std::string_view, 3> kOtherValued {"--catalogue", "--decimal-separator",
                                                         "--csv"};
 constexpr std::array<std::string_view, 4> kFlags {"--json", "--help", "-h", "--version"};
@@ -110,6 +116,36 @@ std::optional<std::string> sharingColumnFrom(const Given &given, std::string_vie
     return std::nullopt;
 }
 
+// The resistance's options, after the column: its steel is a choice, and its section must come
+// from the catalogue, since a J value has no geometry. The numbers are judged with the frame's.
+std::optional<std::string> resistanceFrom(const Given &given, FrameInput &frame)
+{
+    const auto steel = given.find("--steel");
+    if (steel == given.end()) {
+        for (const std::string_view option : kResistanceOptions) {
+            if (given.contains(option))
+                return std::string(option) + " върви само със --steel";
+        }
+        return std::nullopt;
+    }
+    if (const resistance::SteelParse grade = resistance::parseSteelGrade(steel->second);
+        !grade.grade)
+        return "--steel: " + grade.reason;
+    if (!frame.column.usesCatalogue())
+        return typedColumnError(kOptionNames);
+    ResistanceInput &input = frame.resistance.emplace();
+    input.steel = steel->second;
+    const auto optional = [&given](std::string_view option) -> std::optional<std::string> {
+        const auto found = given.find(option);
+        return found == given.end() ? std::nullopt : std::optional(found->second);
+    };
+    input.axialForce = optional("--axial-force");
+    input.outOfPlaneLength = optional("--out-of-plane-length");
+    input.gammaM0 = optional("--gamma-m0");
+    input.gammaM1 = optional("--gamma-m1");
+    return std::nullopt;
+}
+
 std::optional<std::string> frameFrom(const Given &given, FrameInput &frame)
 {
     if (const auto mode = given.find("--frame"); mode != given.end()) {
@@ -164,6 +200,8 @@ std::optional<std::string> frameFrom(const Given &given, FrameInput &frame)
     if (auto error = sharingColumnFrom(given, "--above-jc", "--above-lc", frame.above))
         return error;
     if (auto error = sharingColumnFrom(given, "--below-jc", "--below-lc", frame.below))
+        return error;
+    if (auto error = resistanceFrom(given, frame))
         return error;
     return combinationError(frame,
                             {.base = given.contains("--base"),

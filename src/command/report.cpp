@@ -1,5 +1,6 @@
 #include "command/report.h"
 
+#include "command/resistance_report.h"
 #include "command/text_encoding.h"
 
 #include <array>
@@ -189,13 +190,25 @@ std::string jsonReport(const FrameInput &frame, const FrameResult &result)
         + ",\"verdict\":" + jsonString(verdictWord(check.verdict))
         + ",\"l_ef\":" + jsonNumber(check.codeEffectiveLength)
         + ",\"l_ef_exact\":" + jsonNumber(check.exactEffectiveLength);
+    if (const std::optional<ResistanceCheck> &resistance = result.resistance) {
+        const bool both = resistance->code.ok() && resistance->exact && resistance->exact->ok();
+        out += ",\"resistance\":" + jsonResistance(resistance->code) + ",\"resistance_exact\":"
+            + (resistance->exact ? jsonResistance(*resistance->exact) : "null")
+            + ",\"resistance_difference\":"
+            + jsonNumber(both ? std::optional(resistance->difference) : std::nullopt);
+        if (!resistance->complete())
+            out += ",\"resistance_error\":" + jsonString(resistance->reason());
+    }
     if (!exact)
         out += ",\"error\":" + jsonString(result.message);
     return out + "}\n";
 }
 
-std::string plainReport(const FrameInput &frame, const FrameResult &result,
-                        char16_t decimalSeparator)
+namespace {
+
+// The lines of the frame's check, without the resistance.
+std::string frameLines(const FrameInput &frame, const FrameResult &result,
+                       char16_t decimalSeparator)
 {
     const stability::ColumnCheck &check = result.check;
     std::string out;
@@ -242,6 +255,17 @@ std::string plainReport(const FrameInput &frame, const FrameResult &result,
     if (check.code.warnings != 0)
         out += "ПРЕДУПРЕЖДЕНИЕ: "
             + stability::codeWarningText(check.code.warnings, char32_t {decimalSeparator}) + "\n";
+    return out;
+}
+
+} // namespace
+
+std::string plainReport(const FrameInput &frame, const FrameResult &result,
+                        char16_t decimalSeparator)
+{
+    std::string out = frameLines(frame, result, decimalSeparator);
+    if (result.resistance)
+        out += plainResistance(*result.resistance, result.muText, decimalSeparator);
     return out;
 }
 

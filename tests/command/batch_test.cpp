@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -189,6 +190,70 @@ TEST(Batch, TheModelsColumns)
     EXPECT_EQ(ran.rows[7].at("error"),
               "Коравината на еластичната основа трябва да е крайно неотрицателно число");
     EXPECT_EQ(ran.rows[7].at("formula"), "");
+}
+
+// A steel column asks each row that fills it for the column's resistance, under the decimal
+// separator in use; its output, fed back in, is replaced as the μ columns are. HEB 200 under an
+// IPE 300 of 12 m, 6 m high, hinged: the standard's μ 2.464 and the exact 2.842 give N_b,Rd
+// about y–y of 443.8 and 344.5 kN (the weak axis over 6 m: 744.1 kN).
+TEST(Batch, ResistanceColumnsWithASteel)
+{
+    const std::string csv = "name;column;column_axis;lc;right_beam;lr2;jc;steel;axial_force;"
+                            "out_of_plane_length;gamma_m0;gamma_m1\n"
+                            "plain;HEB 200;;600;IPE 300;1200;;S235;300;;;\n"
+                            "factors;HEB 200;;600;IPE 300;1200;;s235;;;1,05;1,1\n"
+                            "weak axis in plane;HEB 200;y;600;IPE 300;1200;;S235;;900;;\n"
+                            "no steel;HEB 200;;600;IPE 300;1200;;;300;;;\n"
+                            "typed J;;;600;IPE 300;1200;5696;S235;;;;\n"
+                            "S460;HEB 200;;600;IPE 300;1200;;S460;;;;\n"
+                            "force 1.5;HEB 200;;600;IPE 300;1200;;S355;1.5;;;\n";
+    const Ran ran = run(csv, u',');
+    ASSERT_EQ(ran.rows.size(), 7u) << ran.out;
+    EXPECT_EQ(ran.summary.failed, 3u) << ran.out;
+    const auto value = [](const std::string &text) {
+        std::string point = text;
+        std::replace(point.begin(), point.end(), ',', '.');
+        return number(point);
+    };
+
+    const auto &plain = ran.rows[0];
+    EXPECT_EQ(plain.at("f_y"), "235");
+    EXPECT_EQ(plain.at("class"), "1");
+    EXPECT_EQ(plain.at("A_eff"), "");
+    EXPECT_EQ(plain.at("curve_y"), "b");
+    EXPECT_EQ(plain.at("curve_z"), "c");
+    EXPECT_NEAR(value(plain.at("N_b_Rd")), 443.8, 0.05);
+    EXPECT_NEAR(value(plain.at("N_b_Rd_exact")), 344.5, 0.05);
+    EXPECT_NEAR(value(plain.at("N_b_Rd_z")), 744.1, 0.05);
+    EXPECT_NEAR(value(plain.at("utilisation")), 300 / value(plain.at("N_b_Rd")), 1e-12);
+    EXPECT_NEAR(value(plain.at("utilisation_exact")), 300 / value(plain.at("N_b_Rd_exact")), 1e-12);
+    EXPECT_NEAR(value(plain.at("resistance_difference")), 443.8 / 344.5 - 1, 0.001);
+    EXPECT_EQ(plain.at("resistance_error"), "");
+
+    const auto &factors = ran.rows[1];
+    EXPECT_NEAR(value(factors.at("N_b_Rd")), value(plain.at("N_b_Rd")) / 1.1, 1e-9);
+    EXPECT_EQ(factors.at("utilisation"), "");
+
+    // The weak axis in the frame's plane takes μ·Lc; the strong one the given 900 cm.
+    const auto &weak = ran.rows[2];
+    EXPECT_LT(value(weak.at("N_b_Rd_z")), value(plain.at("N_b_Rd_z")));
+    EXPECT_NE(weak.at("N_b_Rd_y"), plain.at("N_b_Rd_y"));
+    EXPECT_EQ(weak.at("N_b_Rd"), weak.at("N_b_Rd_z"));
+
+    EXPECT_EQ(ran.rows[3].at("f_y"), "");
+    EXPECT_EQ(ran.rows[3].at("resistance_error"), "");
+    EXPECT_NE(ran.rows[3].at("mu_text"), "");
+    EXPECT_EQ(ran.rows[4].at("resistance_error"),
+              "steel иска колоната като сечение от каталога (column): за въведено J няма "
+              "геометрия");
+    EXPECT_NE(ran.rows[4].at("mu_text"), ""); // μ is had all the same
+    EXPECT_EQ(ran.rows[5].at("resistance_error"),
+              "Непозната стомана „S460“: възможни са S235, S275 и S355.");
+    EXPECT_EQ(ran.rows[6].at("resistance_error"), "axial_force трябва да е число (kN), а не '1.5'");
+
+    // Fed back in, the resistance's columns are made anew, not added again.
+    const Ran again = run(ran.out, u',');
+    EXPECT_EQ(again.out, ran.out);
 }
 
 TEST(Batch, DecimalCommaWithSemicolonsOrQuotes)

@@ -183,3 +183,50 @@ tarvel_mu_usage(bad_spans "--spans трябва да е цяло число от
   --spans 0)
 tarvel_mu_usage(model_option_beside_a_batch "--frame does not go with --csv" --csv - --frame
   braced)
+
+# The column's buckling resistance beside μ. HEB 200, 6 m, S235, n = 0.5 (a beam of the column's
+# own J at twice its length) on rollers: N_b,y,Rd 389.6 kN with the standard's μ 2.653 against
+# 281.0 kN with the exact 3.179 (+38.6 %), hinged; 1139.2 against 1003.5 kN fixed, where the
+# weak axis over Lc (744.1 kN) governs both ways. Figures computed apart from this code.
+set(resisting --column "HEB 200" --lc 600 --j2 5696 --lr2 1200 --steel S235)
+tarvel_mu_test(resistance_both_ways ${comma} ${data} 0
+  "\nНосимоспособност на колоната \\(БДС EN 1993-1-1, 6\\.3\\.1\\):\nСтомана S235: fy = 235 N/mm² \\(t = 15,0 mm\\), γM0 = 1,00, γM1 = 1,00\nСечение HEB 200, клас 1: A = 78,08 cm²[^\n]*\nКласове на частите при натиск: стебло c/t = 14,9 → клас 1, пояси c/t = 5,2 → клас 1\nКриви на изкълчване: y–y b, z–z c\n.*С μ по БДС = 2,65:\n  y–y \\(в равнината на рамката\\): Lcr = 1592,0 cm[^\n]*Nb,Rd = 389,6 kN\n  z–z \\(извън равнината\\): Lcr = 600,0 cm[^\n]*\n  Nb,Rd = 389,6 kN \\(y–y\\)\n  NEd/Nb,Rd = 300,0/389,6 = 0,770 ≤ 1: носи\nС точно μ = 3,17898:\n[^\n]*Nb,Rd = 281,0 kN\n.*NEd/Nb,Rd = 300,0/281,0 = 1,067 > 1: НЕ НОСИ\nРазлика в Nb,Rd = \\+38,6 %\n$"
+  "^$" - ${resisting} --axial-force 300)
+tarvel_mu_test(resistance_fixed_foot ${point} ${data} 0
+  "С μ по БДС = 1\\.29:\n[^\n]*Nb,Rd = 1139\\.2 kN\n[^\n]*Nb,Rd = 744\\.1 kN\n  Nb,Rd = 744\\.1 kN \\(z–z\\)\nС точно μ = 1\\.44466:\n[^\n]*Nb,Rd = 1003\\.5 kN\n.*Разлика в Nb,Rd = 0\\.0 %\n$"
+  "^$" - ${resisting} --base fixed)
+# Class 4, stated with its effective area; the weak axis in the frame's plane; γ_M1 given.
+tarvel_mu_test(resistance_class_4 ${point} ${data} 0
+  "γM1 = 1\\.10\nСечение IPE 300, клас 4: A = 53\\.81 cm²[^\n]*\nКласове на частите при натиск: стебло c/t = 35\\.0 → клас 4 \\(ρ = 0\\.937\\), пояси c/t = 5\\.3 → клас 1 \\(ρ = 1\\.000\\)\nЕфективно сечение по БДС EN 1993-1-5, 4\\.4, при равномерен натиск: Aeff = 52\\.69 cm²\n.*  z–z \\(в равнината на рамката\\)"
+  "^$" - --column "IPE 300" --column-axis y --lc 400 --j2 1000 --lr2 600 --steel S355
+  --gamma-m1 1.1)
+tarvel_mu_test(resistance_json ${comma} ${data} 0
+  ",\"l_ef_exact\":[0-9.]+,\"resistance\":\\{\"steel\":\"S235\",\"f_y\":235,\"class\":1,\"A\":78\\.08[0-9]*,\"A_eff\":null,\"curve_y\":\"b\",\"curve_z\":\"c\",\"chi_y\":0\\.212[0-9]*,\"chi_z\":0\\.4055[0-9]*,\"N_b_Rd_y\":389\\.6[0-9]*,\"N_b_Rd_z\":744\\.07[0-9]*,\"N_b_Rd\":389\\.6[0-9]*,\"utilisation\":null\\},\"resistance_exact\":\\{[^}]*\"N_b_Rd\":281\\.0[0-9]*,\"utilisation\":null\\},\"resistance_difference\":0\\.386[0-9]*\\}\n$"
+  "^$" - ${resisting} --json)
+# A section the program has no geometry for (a user's catalogue): μ all the same, then the reason.
+tarvel_mu_test(resistance_without_geometry ${point} ${data} 1
+  "\nμ по БДС = 2\\.35\n.*Носимоспособност на колоната[^\n]*\n  не е изчислена: Няма геометрия за сечение „wide“[^\n]*\n$"
+  "^tarvel-mu: Няма геометрия за сечение „wide“[^\n]*\n$"
+  - --catalogue ${PROJECT_SOURCE_DIR}/tests/sections/fixtures/row_heights_column_widths_lo.xls
+  --column wide --lc 600 --j2 1 --lr2 600 --steel S235)
+tarvel_mu_test(resistance_bad_force ${point} ${data} 1 "\nС точно μ|не е изчислена: --axial-force"
+  "^tarvel-mu: --axial-force трябва да е число \\(kN\\), а не '300,5'\n$"
+  - ${resisting} --axial-force 300,5)
+tarvel_mu_usage(steel_with_typed_j
+  "--steel иска колоната като сечение от каталога \\(--column\\): за въведено J няма геометрия"
+  --jc 5696 --lc 600 --j2 5696 --lr2 1200 --steel S235)
+tarvel_mu_usage(unknown_steel "--steel: Непозната стомана „S460“: възможни са S235, S275 и S355\\."
+  --column "HEB 200" --lc 600 --j2 5696 --lr2 1200 --steel S460)
+tarvel_mu_usage(force_without_steel "--axial-force върви само със --steel" ${example}
+  --axial-force 300)
+if(PYTHON3)
+  add_test(NAME tarvel_mu.resistance_json_fields
+    COMMAND sh -c "\"$1\" --column 'IPE 300' --lc 400 --j2 1000 --lr2 600 --steel S355 --axial-force 500 --json | \"$2\" -c 'import json, sys; d = json.load(sys.stdin); f = [\"steel\", \"f_y\", \"class\", \"A\", \"A_eff\", \"curve_y\", \"curve_z\", \"chi_y\", \"chi_z\", \"N_b_Rd_y\", \"N_b_Rd_z\", \"N_b_Rd\", \"utilisation\"]; r, e = d[\"resistance\"], d[\"resistance_exact\"]; assert list(r) == f and list(e) == f, d; assert r[\"class\"] == 4 and abs(r[\"A_eff\"] - 52.69) < 0.005 and r[\"f_y\"] == 355, r; assert abs(r[\"utilisation\"] - 500 / r[\"N_b_Rd\"]) < 1e-12 and e[\"N_b_Rd\"] < r[\"N_b_Rd\"], d'"
+            sh $<TARGET_FILE:tarvel_mu> ${PYTHON3}
+    WORKING_DIRECTORY ${data})
+  set_tests_properties(tarvel_mu.resistance_json_fields PROPERTIES ENVIRONMENT LC_ALL=${point})
+endif()
+# A batch with a steel column adds the resistance's columns; a row without steel leaves them empty.
+tarvel_mu_test(csv_resistance ${point} ${data} 0
+  "^column,lc,j2,lr2,steel,axial_force,n,[^\n]*,l_ef_exact,f_y,class,A,A_eff,curve_y,curve_z,chi_y,chi_z,N_b_Rd_y,N_b_Rd_z,N_b_Rd,utilisation,chi_y_exact,chi_z_exact,N_b_Rd_y_exact,N_b_Rd_z_exact,N_b_Rd_exact,utilisation_exact,resistance_difference,resistance_error\nHEB 200,600,5696,1200,S235,300,[^\n]*,235,1,78\\.08[0-9]*,,b,c,[^\n]*,389\\.6[0-9]*,[0-9.]+,[^\n]*,281\\.0[0-9]*,1\\.067[0-9]*,0\\.386[0-9]*,\nHEB 200,600,5696,1200,,,[^\n]*,,,,,,,,,,,,,,,,,,,,\n$"
+  "^$" ${CMAKE_CURRENT_SOURCE_DIR}/resistance.csv --csv -)

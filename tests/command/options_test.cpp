@@ -154,6 +154,29 @@ TEST(Options, BatchHelpAndVersion)
     EXPECT_EQ(parsed.options->mode, Options::Mode::Version);
 }
 
+// --steel asks for the column's resistance; its other options are kept as texts, unread, and
+// left out when not given.
+TEST(Options, ResistanceOfACatalogueColumn)
+{
+    const ParsedOptions parsed
+        = parse({"--column", "HEB 200", "--lc", "600", "--j2", "1000", "--lr2", "400", "--steel",
+                 "s355", "--axial-force", "300,5", "--gamma-m1=1.1"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const std::optional<ResistanceInput> &resistance = parsed.options->frame.resistance;
+    ASSERT_TRUE(resistance);
+    EXPECT_EQ(resistance->steel, "s355");
+    EXPECT_EQ(resistance->axialForce, "300,5");
+    EXPECT_EQ(resistance->gammaM1, "1.1");
+    EXPECT_FALSE(resistance->outOfPlaneLength);
+    EXPECT_FALSE(resistance->gammaM0);
+    EXPECT_FALSE(resistance->fromCsv);
+
+    const ParsedOptions without
+        = parse({"--column", "HEB 200", "--lc", "600", "--j2", "1000", "--lr2", "400"});
+    ASSERT_TRUE(without.options) << without.error;
+    EXPECT_FALSE(without.options->frame.resistance);
+}
+
 TEST(Options, UsageErrors)
 {
     const std::vector<std::string_view> frame {"--jc", "1", "--lc", "2", "--j2", "3", "--lr2", "4"};
@@ -194,6 +217,19 @@ TEST(Options, UsageErrors)
          {"--csv", "a.csv", "--json"},
          "--json does not go with --csv"},
         {"batch without a file", {"--csv="}, "--csv needs a file name, or - for standard input"},
+        {"steel with a typed J", with({"--steel", "S235"}),
+         "--steel иска колоната като сечение от каталога (--column): за въведено J няма "
+         "геометрия"},
+        {"unknown steel",
+         {"--column", "HEB 200", "--lc", "2", "--j2", "3", "--lr2", "4", "--steel", "S460"},
+         "--steel: Непозната стомана „S460“: възможни са S235, S275 и S355."},
+        {"force without steel",
+         {"--column", "HEB 200", "--lc", "2", "--j2", "3", "--lr2", "4", "--axial-force", "5"},
+         "--axial-force върви само със --steel"},
+        {"gamma without steel", with({"--gamma-m1", "1.1"}), "--gamma-m1 върви само със --steel"},
+        {"steel beside a batch",
+         {"--csv", "a.csv", "--steel", "S235"},
+         "--steel does not go with --csv"},
     };
     for (const Case &c : cases) {
         const ParsedOptions parsed = parseOptions(c.arguments);
