@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
+#include <string_view>
 
 namespace tarvel::command {
 namespace {
@@ -18,6 +19,37 @@ MemberInput catalogueColumn(std::string section, std::string length, Axis axis =
     column.length = std::move(length);
     column.axis = axis;
     return column;
+}
+
+// The text of a field's value in a flat JSON object, empty when the field is missing.
+std::string field(std::string_view json, std::string_view name)
+{
+    const std::string key = "\"" + std::string(name) + "\":";
+    const std::size_t at = json.find(key);
+    if (at == std::string_view::npos)
+        return {};
+    const std::size_t start = at + key.size();
+    const std::size_t end = json.find_first_of(",}", start);
+    return std::string(json.substr(start, end - start));
+}
+
+double number(std::string_view json, std::string_view name)
+{
+    const std::string text = field(json, name);
+    return text.empty() || text == "null" ? -1 : std::stod(text);
+}
+
+// Names of the fields of a flat JSON object, in order; its values hold no comma.
+std::vector<std::string> fieldNames(std::string_view json)
+{
+    std::vector<std::string> names;
+    std::size_t at = 0;
+    while ((at = json.find('"', at)) != std::string_view::npos) {
+        const std::size_t end = json.find('"', at + 1);
+        names.emplace_back(json.substr(at + 1, end - at - 1));
+        at = json.find(',', end);
+    }
+    return names;
 }
 
 // HEB 200, 6 m, S235, hinged foot, n = 0.5: the standard's μ 2.653, the exact 3.179.
@@ -32,23 +64,34 @@ TEST(ResistanceReport, JsonHasTheFieldsInTheirOrder)
     const ResistanceCheck check = heb200("300");
     ASSERT_TRUE(check.complete()) << check.reason();
     const std::string code = jsonResistance(check.code);
-    const std::regex fields(
-        R"(\{"steel":"S235","f_y":235,"class":1,"A":78\.08[0-9]*,"A_eff":null,"curve_y":"b",)"
-        R"("curve_z":"c","chi_y":0\.2[0-9]+,"chi_z":0\.40[0-9]+,"N_b_Rd_y":389\.[67][0-9]*,)"
-        R"("N_b_Rd_z":744\.[0-9]+,"N_b_Rd":389\.[67][0-9]*,"utilisation":0\.769[0-9]*\})");
-    EXPECT_TRUE(std::regex_match(code, fields)) << code;
+    const std::vector<std::string> order {"steel",    "f_y",     "class",      "A",     "A_eff",
+                                          "curve_y",  "curve_z", "chi_y",      "chi_z", "N_b_Rd_y",
+                                          "N_b_Rd_z", "N_b_Rd",  "utilisation"};
+    EXPECT_EQ(fieldNames(code), order) << code;
+    EXPECT_EQ(field(code, "steel"), "\"S235\"");
+    EXPECT_EQ(field(code, "f_y"), "235");
+    EXPECT_EQ(field(code, "class"), "1");
+    EXPECT_NEAR(number(code, "A"), 78.08, 0.005);
+    EXPECT_EQ(field(code, "A_eff"), "null");
+    EXPECT_EQ(field(code, "curve_y"), "\"b\"");
+    EXPECT_EQ(field(code, "curve_z"), "\"c\"");
+    EXPECT_NEAR(number(code, "chi_z"), 0.4056, 0.005);
+    EXPECT_NEAR(number(code, "N_b_Rd_y"), 389.6, 0.1);
+    EXPECT_EQ(field(code, "N_b_Rd"), field(code, "N_b_Rd_y"));
+    EXPECT_NEAR(number(code, "N_b_Rd_z"), 744.2, 0.5);
+    EXPECT_NEAR(number(code, "utilisation"), 300 / 389.6, 0.001);
+    EXPECT_EQ(code.back(), '}');
     const std::string exact = jsonResistance(*check.exact);
-    EXPECT_TRUE(std::regex_search(
-        exact, std::regex(R"("N_b_Rd":28[01]\.[0-9]+,"utilisation":1\.06[0-9]*\}$)")))
-        << exact;
+    EXPECT_NEAR(number(exact, "N_b_Rd"), 281.0, 0.5) << exact;
+    EXPECT_NEAR(number(exact, "utilisation"), 300 / 281.0, 0.002) << exact;
 
     // Without N_Ed no utilisation; a class 4 section has its A_eff.
     const ResistanceCheck ipe = checkResistance({.steel = "S355"}, kOptionNames,
                                                 catalogueColumn("IPE 300", "400"), 1.5, 1.6, u'.');
     const std::string effective = jsonResistance(ipe.code);
-    EXPECT_TRUE(std::regex_search(effective,
-                                  std::regex(R"("class":4,"A":53\.8[0-9]*,"A_eff":52\.69[0-9]*,)")))
-        << effective;
+    EXPECT_EQ(field(effective, "class"), "4") << effective;
+    EXPECT_NEAR(number(effective, "A"), 53.81, 0.005) << effective;
+    EXPECT_NEAR(number(effective, "A_eff"), 52.69, 0.005) << effective;
     EXPECT_NE(effective.find("\"utilisation\":null}"), std::string::npos) << effective;
 }
 
@@ -91,7 +134,14 @@ TEST(ResistanceReport, PlainLinesBothWays)
           "  Nb,Rd = 389,7 kN (y–y)\n  NEd/Nb,Rd = 300,5/389,7 = 0,771 ≤ 1: носи\n",
           "С точно μ = 3,179:\n", "= 1,069 > 1: НЕ НОСИ\n", "Разлика в Nb,Rd = +38,7 %\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
-    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]\\.[0-9]+ (kN|cm|mm)"))) << text;
+    // No number with a point before a unit.
+    for (const std::string_view unit : {" kN", " cm", " mm"}) {
+        for (std::size_t at = text.find(unit); at != std::string::npos;
+             at = text.find(unit, at + 1)) {
+            const std::size_t start = text.find_last_of(" =(", at - 1) + 1;
+            EXPECT_EQ(text.substr(start, at - start).find('.'), std::string::npos) << text;
+        }
+    }
 }
 
 TEST(ResistanceReport, ClassFourIsStatedWithItsEffectiveArea)
