@@ -2,7 +2,8 @@
 """Checks that the #include "…" lines of src/ run only downward through the floors.
 
 The floors, bottom to top:
-  ground    calculation, sections, stability   plain C++: no Qt Widgets, no higher folder
+  ground    calculation, sections, stability,  plain C++ or Qt Core: no Qt Widgets, no higher
+            framefile                           folder
   platform  platform                            the Qt stand-ins every window uses
   windows   main, about, koef, check, command,  one window or command each
             frame_command
@@ -24,6 +25,7 @@ FLOORS = {
     "calculation": 0,
     "sections": 0,
     "stability": 0,
+    "framefile": 0,
     "platform": 1,
     "main": 2,
     "about": 2,
@@ -42,6 +44,7 @@ GROUND_MAY_INCLUDE = {
     "calculation": set(),
     "sections": set(),
     "stability": {"calculation"},
+    "framefile": {"stability"},
 }
 
 # tarvel-frame stands on tarvel-mu's library: the catalogue look-up and the writing of numbers.
