@@ -6,8 +6,8 @@ The floors, bottom to top:
             framefile                           folder
   platform  platform                            the Qt stand-ins every window uses
   windows   main, about, koef, check, command,  one window or command each
-            frame_command
-  app       app                                 the entry point and the creation of the windows
+            frame_command, framewindow
+  app       app, frame_app                      the entry points and the creation of the windows
 
 A folder may include its own headers and those of any lower floor. It fails when a lower floor
 includes a higher one, when a window folder includes a sibling, when a ground folder includes
@@ -33,7 +33,9 @@ FLOORS = {
     "check": 2,
     "command": 2,
     "frame_command": 2,
+    "framewindow": 2,
     "app": 3,
+    "frame_app": 3,
 }
 GROUND = 0
 WINDOWS = 2
