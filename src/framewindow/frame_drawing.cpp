@@ -243,9 +243,18 @@ void paintFrame(QPainter &painter, const QRectF &area, const FrameResults &resul
     }
 
     // The mode over the frame.
-    painter.setPen(QPen(style.outOfDate ? StaleColour : ModeColour, 1.8, Qt::SolidLine,
-                        Qt::RoundCap, Qt::RoundJoin));
-    for (const MemberShape &shape : modeShapes(model, results.solution, amplitude)) {
+    // Flat ends and bevelled joins: round ones cost an arc at each of the thousands of vertices.
+    painter.setPen(QPen(style.outOfDate ? StaleColour : ModeColour, 1.8, Qt::SolidLine, Qt::FlatCap,
+                        Qt::BevelJoin));
+    // A point every 10 pixels or so of the shortest member: a cubic needs no more to look smooth,
+    // and every vertex of a thick stroke costs its join.
+    double shortest = height;
+    for (const double w : model.bays)
+        shortest = std::min(shortest, w);
+    for (const stability::FrameStorey &storey : model.storeys)
+        shortest = std::min(shortest, storey.height);
+    const int samples = std::clamp(int(shortest * scale / 10), 4, 16);
+    for (const MemberShape &shape : modeShapes(model, results.solution, amplitude, samples)) {
         QPolygonF polyline;
         for (const QPointF &p : shape.points)
             polyline << at(p.x(), p.y());

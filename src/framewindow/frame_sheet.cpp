@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <array>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -214,9 +215,16 @@ private:
                                              u"μ по норма"_s, u"Разлика"_s};
         const std::array<double, 9> edges {0, 0.07, 0.13, 0.36, 0.49, 0.62, 0.73, 0.86, 1.0};
         const double rowHeight = 18;
-        const auto row = [&](const std::array<QString, 8> &cells, const QFont &f, bool head,
-                             const QColor &colour) {
-            room(rowHeight);
+        std::function<void(const std::array<QString, 8> &, const QFont &, bool, const QColor &)>
+            row;
+        row = [&](const std::array<QString, 8> &cells, const QFont &f, bool head,
+                  const QColor &colour) {
+            // The heading with at least a few rows under it; on a new page, the heading again.
+            if (m_y + rowHeight * (head ? 4 : 1) > m_bottom) {
+                room(m_bottom);
+                if (!head)
+                    row(titles, font(10, true), true, Qt::black);
+            }
             if (head)
                 m_painter.fillRect(QRectF(Margin, m_y, m_width, rowHeight), QColor(236, 238, 242));
             for (std::size_t c = 0; c < cells.size(); ++c) {

@@ -1,12 +1,15 @@
-// Renders the frame window to PNG, for looking at it and for the README:
-//   tarvel_frame_screenshot OUTPUT.png DATA_FOLDER [FRAME.json] [--screen]
+// Renders the frame window to PNG, for looking at it and for the README, or its calculation
+// sheet when the output ends in .pdf:
+//   tarvel_frame_screenshot OUTPUT.png|OUTPUT.pdf DATA_FOLDER [FRAME.json] [--screen]
 // The window is built as tarvel-frame --window builds it, with the catalogue of DATA_FOLDER,
 // opens the frame file when one is given, and is grabbed once shown; with --screen the whole
 // screen is grabbed instead, a window manager's frame included (run it on an X display then).
 
 #include "app/program.h"
+#include "framewindow/frame_sheet.h"
 #include "framewindow/frame_window.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -45,6 +48,16 @@ int main(int argc, char *argv[])
     window.show();
     if (!frame.isEmpty() && !window.openFile(frame))
         return 1;
+    if (output.endsWith(u".pdf"_s)) {
+        if (!window.results())
+            return 1;
+        const tarvel::framewindow::FrameSheet sheet {.results = *window.results(),
+                                                     .program = u"Tarvel, tarvel-frame"_s,
+                                                     .fileName = QFileInfo(frame).fileName(),
+                                                     .date = QDateTime::currentDateTime(),
+                                                     .separator = u','};
+        return tarvel::framewindow::saveFrameSheet(output, sheet).isEmpty() ? 0 : 1;
+    }
     int status = 0;
     QTimer::singleShot(1500, &window, [&] {
         const QPixmap picture = screen ? window.screen()->grabWindow(0) : window.grab();
