@@ -25,6 +25,8 @@ cat >frame.json <<'JSON'
       "beams": [ {"J": 8356}, {"J": 8356} ] } ] }
 JSON
 export LC_ALL=en_US.UTF-8
+# The window remembers its last folder in its settings: the test's own, not the user's.
+export XDG_CONFIG_HOME=$work/config
 # The command's own answer, which the window must show.
 FRAME_LAMBDA=$("$binary" frame.json --json | python3 -c 'import json, sys; print(json.load(sys.stdin)["load_factor"])')
 export FRAME_LAMBDA
