@@ -14,8 +14,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -124,6 +127,27 @@ private Q_SLOTS:
         QCOMPARE(window->texts().storeys.size(), std::size_t(2));
         QCOMPARE(window->results()->columns.size(), std::size_t(4));
         QVERIFY(window->results()->solution.loadFactor < before / 2);
+    }
+
+    void itSolvesAsTheUserTypesBeforeTheCellIsLeft()
+    {
+        auto window = openWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *members = tableOf(*window, u"membersTable"_s);
+        const double before = window->results()->solution.loadFactor;
+        members->setFocus();
+        members->setCurrentItem(memberCell(*window, 0, true, 0, 3));
+        QTest::keyClick(members, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClick(editor, Qt::Key_0); // 500 becomes 5000, the editor still open
+        QCOMPARE(window->texts().storeys[0].columns[0].n, u"5000"_s);
+        QVERIFY(window->results()->solution.loadFactor < before);
+        QTest::keyClicks(editor, u"x"_s); // a bad entry while typing
+        QVERIFY(window->resultOutOfDate());
+        QCOMPARE(QApplication::focusWidget(), editor);
     }
 
     void aBadEntryIsMarkedAtItsPlaceAndTheLastResultStays_data()
@@ -248,6 +272,27 @@ private Q_SLOTS:
         QVERIFY(second->openFile(folder.filePath(u"copy.json"_s)));
         QVERIFY(second->results()->solution.loadFactor != lambda);
         QCOMPARE(second->results()->solution.loadFactor, window->results()->solution.loadFactor);
+    }
+
+    void theLastFolderIsProposedNextTime()
+    {
+        test::WorkingFolder folder;
+        QDir(folder.path()).mkdir(u"frames"_s);
+        const QString path = QDir(folder.path()).filePath(u"frames/portal.json"_s);
+        {
+            auto window = openWindow();
+            window->setSaveChooser([&](QWidget *, const QString &) { return path; });
+            QVERIFY(window->saveAs());
+        }
+        auto window = openWindow();
+        QString proposed;
+        window->setOpenChooser([&](QWidget *, const QString &folderProposed) {
+            proposed = folderProposed;
+            return QString();
+        });
+        window->openFrame();
+        QCOMPARE(QFileInfo(proposed).canonicalFilePath(),
+                 QFileInfo(folder.filePath(u"frames"_s)).canonicalFilePath());
     }
 
     void aDamagedFileIsRefusedNamingThePlaceAndNothingChanges()
