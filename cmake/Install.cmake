@@ -2,10 +2,12 @@
 # (cmake/Package.cmake) holds the same under /usr:
 #   bin/tarvel                                  launcher: starts the program in its working folder
 #   bin/tarvel-mu                               the command line: mu of a frame or a CSV batch
-#   bin/tarvel-frame                            the command line: exact buckling of a whole frame
+#   bin/tarvel-frame                            exact buckling of a whole frame: the command line,
+#                                               and with --window the frame window
 #   libexec/tarvel/tarvel                       the program itself
 #   share/tarvel/data/                          database.xls and the scheme pictures n*.bmp
 #   share/applications/bg.tarvel.Tarvel.desktop the menu entry
+#   share/applications/bg.tarvel.Tarvel.Frame.desktop  the frame window's menu entry
 #   share/icons/hicolor/.../tarvel.*            the icon, 16/32/48 pixels and scalable
 #   share/metainfo/bg.tarvel.Tarvel.metainfo.xml the description for software centres
 #   share/man/man1/tarvel.1.gz, tarvel-mu.1.gz, tarvel-frame.1.gz  the manual pages
@@ -68,6 +70,17 @@ install(CODE "
   set(TARVEL_LAUNCHER_DIR \"${CMAKE_INSTALL_BINDIR}\")
   set(TARVEL_DATA_DIR \"${TARVEL_INSTALL_DATA_DIR}\")
   set(TARVEL_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+  include(\"${PROJECT_SOURCE_DIR}/packaging/desktop-entry.cmake\")
+")
+# The frame window's entry: tarvel-frame --window, with a frame file when the desktop hands one.
+install(CODE "
+  set(TARVEL_DESKTOP_TEMPLATE \"${PROJECT_SOURCE_DIR}/packaging/${TARVEL_APP_ID}.Frame.desktop.in\")
+  set(TARVEL_DESKTOP_WORK_DIR \"${PROJECT_BINARY_DIR}/packaging/desktop\")
+  set(TARVEL_LAUNCHER_DIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(TARVEL_DATA_DIR \"${TARVEL_INSTALL_DATA_DIR}\")
+  set(TARVEL_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+  set(TARVEL_DESKTOP_PROGRAM tarvel-frame)
+  set(TARVEL_DESKTOP_ARGUMENTS \"--window %f\")
   include(\"${PROJECT_SOURCE_DIR}/packaging/desktop-entry.cmake\")
 ")
 

@@ -2,7 +2,9 @@
 # absolute paths, under the prefix actually installed to (also when `cmake --install --prefix`
 # overrides it), and installs it. In: TARVEL_DESKTOP_TEMPLATE, TARVEL_DESKTOP_WORK_DIR,
 # TARVEL_LAUNCHER_DIR, TARVEL_DATA_DIR, TARVEL_APPLICATIONS_DIR (the last three relative to the
-# prefix, or absolute).
+# prefix, or absolute); optionally TARVEL_DESKTOP_PROGRAM, the program in TARVEL_LAUNCHER_DIR that
+# the entry starts (default: the launcher tarvel), and TARVEL_DESKTOP_ARGUMENTS, what follows it
+# on the Exec line as it is written there.
 
 function(tarvel_installed_path out relative)
   set(path "${CMAKE_INSTALL_PREFIX}/${relative}")
@@ -12,7 +14,10 @@ function(tarvel_installed_path out relative)
   set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 
-tarvel_installed_path(launcher "${TARVEL_LAUNCHER_DIR}/tarvel")
+if(NOT DEFINED TARVEL_DESKTOP_PROGRAM)
+  set(TARVEL_DESKTOP_PROGRAM tarvel)
+endif()
+tarvel_installed_path(launcher "${TARVEL_LAUNCHER_DIR}/${TARVEL_DESKTOP_PROGRAM}")
 tarvel_installed_path(data "${TARVEL_DATA_DIR}")
 tarvel_installed_path(applications "${TARVEL_APPLICATIONS_DIR}")
 
@@ -25,6 +30,9 @@ string(REPLACE "`" "\\`" argument "${argument}")
 string(REPLACE "$" "\\$" argument "${argument}")
 string(REPLACE "%" "%%" argument "${argument}")
 set(TARVEL_DESKTOP_EXEC "\"${argument}\"")
+if(DEFINED TARVEL_DESKTOP_ARGUMENTS)
+  string(APPEND TARVEL_DESKTOP_EXEC " ${TARVEL_DESKTOP_ARGUMENTS}")
+endif()
 string(REPLACE "\\" "\\\\" TARVEL_DESKTOP_EXEC "${TARVEL_DESKTOP_EXEC}")
 string(REPLACE "\\" "\\\\" TARVEL_DESKTOP_TRY_EXEC "${launcher}")
 # Started from the menu, the program works in the installed data folder, whatever folder the

@@ -2,12 +2,12 @@
 """Checks that the #include "…" lines of src/ run only downward through the floors.
 
 The floors, bottom to top:
-  ground    calculation, sections, stability,  plain C++: no Qt Widgets, no higher folder
-            resistance
+  ground    calculation, sections, stability,  plain C++ or Qt Core: no Qt Widgets, no higher
+            resistance, framefile               folder
   platform  platform                            the Qt stand-ins every window uses
   windows   main, about, koef, check, command,  one window or command each
-            frame_command
-  app       app                                 the entry point and the creation of the windows
+            frame_command, framewindow
+  app       app, frame_app                      the entry points and the creation of the windows
 
 A folder may include its own headers and those of any lower floor. It fails when a lower floor
 includes a higher one, when a window folder includes a sibling, when a ground folder includes
@@ -26,6 +26,7 @@ FLOORS = {
     "sections": 0,
     "stability": 0,
     "resistance": 0,
+    "framefile": 0,
     "platform": 1,
     "main": 2,
     "about": 2,
@@ -33,7 +34,9 @@ FLOORS = {
     "check": 2,
     "command": 2,
     "frame_command": 2,
+    "framewindow": 2,
     "app": 3,
+    "frame_app": 3,
 }
 GROUND = 0
 WINDOWS = 2
@@ -45,6 +48,7 @@ GROUND_MAY_INCLUDE = {
     "sections": set(),
     "stability": {"calculation"},
     "resistance": set(),
+    "framefile": {"stability"},
 }
 
 # tarvel-frame stands on tarvel-mu's library: the catalogue look-up and the writing of numbers.

@@ -1,8 +1,8 @@
 #include "frame_command/frame_run.h"
 
-#include "frame_command/frame_file.h"
 #include "frame_command/frame_help.h"
 #include "frame_command/frame_report.h"
+#include "framefile/frame_file.h"
 #include "stability/frame_code.h"
 
 #include <cerrno>
@@ -19,6 +19,9 @@
 namespace tarvel::frame_command {
 
 namespace {
+
+using framefile::FrameFile;
+using framefile::MemberSource;
 
 constexpr std::string_view kPrefix = "tarvel-frame: ";
 // A frame of 100 × 100 members written out at length is well under a megabyte; a file past this
@@ -134,7 +137,9 @@ bool lookUpSections(FrameFile &frame, command::CatalogueSource &source, std::str
             error = member.path + ".section: " + catalogueProblem(source.fileName(), why);
             return false;
         }
-        const std::optional<std::string> text = catalogue->jText(*member.section, member.axis);
+        const std::optional<std::string> text = catalogue->jText(
+            *member.section,
+            member.axis == framefile::Axis::Y ? command::Axis::Y : command::Axis::X);
         if (!text) {
             error = member.path + ".section: сечението „" + *member.section
                 + "“ го няма в каталога " + source.fileName();
@@ -168,43 +173,12 @@ bool lookUpSections(FrameFile &frame, command::CatalogueSource &source, std::str
     return true;
 }
 
-// The place in the file that a problem of the model is about.
-std::string placeOf(const stability::FrameProblem &problem, const FrameFile &frame)
-{
-    using Item = stability::FrameProblem::Item;
-    const auto s = std::size_t(problem.storey), i = std::size_t(problem.index);
-    const auto storey = "storeys[" + std::to_string(s) + "]";
-    switch (problem.item) {
-    case Item::Bay:
-        return "bays[" + std::to_string(i) + "]";
-    case Item::Base:
-        return frame.baseIsArray && problem.index >= 0 ? "base[" + std::to_string(i) + "]" : "base";
-    case Item::Height:
-        return storey + ".height";
-    case Item::ColumnJ:
-    case Item::ColumnN:
-        if (problem.storey < 0 || problem.index < 0)
-            break;
-        return frame.columns[s][i].path
-            + (problem.item == Item::ColumnN     ? ".N"
-                   : frame.columns[s][i].section ? ".section"
-                                                 : ".J");
-    case Item::BeamJ:
-        if (problem.storey < 0 || problem.index < 0)
-            break;
-        return frame.beams[s][i].path + (frame.beams[s][i].section ? ".section" : ".J");
-    case Item::None:
-        break;
-    }
-    return {};
-}
-
 } // namespace
 
 int solveFrameFile(std::string_view bytes, bool json, command::CatalogueSource &catalogue,
                    char16_t decimalSeparator, std::ostream &out, std::ostream &err)
 {
-    ReadFrame read = readFrame(bytes);
+    framefile::ReadFrame read = framefile::readFrame(bytes);
     if (!read.frame) {
         err << kPrefix << read.error << "\n";
         return command::FrameError;
@@ -217,7 +191,7 @@ int solveFrameFile(std::string_view bytes, bool json, command::CatalogueSource &
     }
     const stability::FrameOutcome outcome = stability::solveFrame(frame.model);
     if (!outcome.solution) {
-        const std::string place = placeOf(outcome.problem, frame);
+        const std::string place = framefile::placeOf(outcome.problem, frame);
         err << kPrefix << (place.empty() ? "" : place + ": ") << outcome.problem.message << "\n";
         return command::FrameError;
     }

@@ -7,6 +7,7 @@
 #include "main/section_grid.h"
 #include "platform/exceptions.h"
 #include "platform/radio_group.h"
+#include "sections/section_families.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,7 @@ namespace tarvel::ui {
 
 namespace {
 
-constexpr int LastTableRow = 378;
-constexpr std::array<int, 5> FamilyFirstRows {0, 24, 48, 67, 215}; // HEA, HEB, IPE, SHS, RHS
+constexpr int LastTableRow = sections::kLastSectionRow;
 
 void setCaption(QLabel *label, const QString &caption)
 {
@@ -47,10 +47,10 @@ void gotoCell(SectionGrid *grid, int column, int row)
 
 void jump(SectionGrid *grid, const platform::RadioGroup *families)
 {
-    for (std::size_t k = 0; k < FamilyFirstRows.size(); ++k) {
+    for (std::size_t k = 0; k < sections::kSectionFamilies.size(); ++k) {
         if (families->itemIndex() == static_cast<int>(k)) {
             gotoCell(grid, 0, LastTableRow);
-            gotoCell(grid, 0, FamilyFirstRows[k]);
+            gotoCell(grid, 0, sections::kSectionFamilies[k].firstRow);
         }
     }
 }

@@ -3,7 +3,7 @@
 #   build     cpack makes tarvel_VERSION_ARCH.deb from the build folder's install rules
 #   lint      lintian finds no error and no warning
 #   contents  the control fields, exactly the expected files under /usr, every command named in
-#             the description, the metadata and tarvel(1), and the desktop entry, metadata,
+#             the description, the metadata and tarvel(1), and the desktop entries, metadata,
 #             manual pages and changelog pass their own validators
 #   run       extracted into a scratch root: the command answers --version, and the launcher,
 #             started from an empty folder, opens the main window on the installed catalogue
@@ -64,6 +64,7 @@ contents)
     ./usr/bin/tarvel
     ./usr/libexec/tarvel/tarvel
     ./usr/share/applications/bg.tarvel.Tarvel.desktop
+    ./usr/share/applications/bg.tarvel.Tarvel.Frame.desktop
     ./usr/share/doc/tarvel/changelog.gz
     ./usr/share/doc/tarvel/copyright
     ./usr/share/icons/hicolor/16x16/apps/tarvel.png
@@ -107,8 +108,18 @@ contents)
   done
   ! grep -q '<url' "$metainfo" || fail "the metadata give a web address"
 
-  desktop-file-validate "$share/applications/bg.tarvel.Tarvel.desktop" \
-    || fail "desktop-file-validate"
+  for entry in bg.tarvel.Tarvel bg.tarvel.Tarvel.Frame; do
+    desktop-file-validate "$share/applications/$entry.desktop" \
+      || fail "desktop-file-validate $entry"
+  done
+  # The frame window's entry starts the installed tarvel-frame's window, under its Bulgarian
+  # name and the program's icon.
+  frame_entry=$share/applications/bg.tarvel.Tarvel.Frame.desktop
+  grep -qx 'Exec="/usr/bin/tarvel-frame" --window %f' "$frame_entry" \
+    || fail "the frame entry's Exec: $(grep '^Exec=' "$frame_entry")"
+  grep -qx 'Name\[bg\]=Tarvel — рамка' "$frame_entry" || fail "the frame entry's Name[bg]"
+  grep -qx 'Icon=tarvel' "$frame_entry" || fail "the frame entry's icon"
+  grep -q '^Comment\[bg\]=.' "$frame_entry" || fail "the frame entry has no Comment[bg]"
   report=$(appstreamcli validate --no-net "$metainfo") || fail "appstreamcli: $report"
   echo "$report"
   ! grep -Eq '^[EW]: ' <<<"$report" || fail "appstreamcli reports errors or warnings"

@@ -1,14 +1,15 @@
-// The frame file as tarvel-frame reads it: a full file into the model with every member's source,
-// and every kind of bad file turned into a message that begins with the place it is about.
+// The frame file as tarvel-frame and the frame window read it: a full file into the model with
+// every member's source, and every kind of bad file turned into a message that begins with the
+// place it is about.
 
-#include "frame_command/frame_file.h"
+#include "framefile/frame_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace tarvel::frame_command {
+namespace tarvel::framefile {
 namespace {
 
 using stability::FrameBase;
@@ -43,8 +44,8 @@ TEST(FrameFile, ReadsEveryKindOfMemberAndBase)
     // Catalogue members keep their designation and axis for the look-up, and their path.
     EXPECT_FALSE(frame.columns[0][0].section);
     EXPECT_EQ(frame.columns[0][1].section, "HEB 200");
-    EXPECT_EQ(frame.columns[0][1].axis, command::Axis::Y);
-    EXPECT_EQ(frame.columns[0][2].axis, command::Axis::X);
+    EXPECT_EQ(frame.columns[0][1].axis, Axis::Y);
+    EXPECT_EQ(frame.columns[0][2].axis, Axis::X);
     EXPECT_EQ(frame.columns[0][1].path, "storeys[0].columns[1]");
     EXPECT_EQ(frame.beams[0][1].section, "IPE 300");
     EXPECT_EQ(frame.beams[1][0].path, "storeys[1].beams[0]");
@@ -181,5 +182,77 @@ TEST(FrameFile, NamesThePlaceOfEveryMistake)
     }
 }
 
+// What a frame looks like to a comparison: the model's numbers and every member's source.
+void expectSameFrame(const FrameFile &a, const FrameFile &b)
+{
+    EXPECT_EQ(a.model.bays, b.model.bays);
+    ASSERT_EQ(a.model.bases.size(), b.model.bases.size());
+    for (std::size_t l = 0; l < a.model.bases.size(); ++l) {
+        EXPECT_EQ(a.model.bases[l].kind, b.model.bases[l].kind) << "base " << l;
+        EXPECT_EQ(a.model.bases[l].stiffness, b.model.bases[l].stiffness) << "base " << l;
+    }
+    ASSERT_EQ(a.model.storeys.size(), b.model.storeys.size());
+    for (std::size_t s = 0; s < a.model.storeys.size(); ++s) {
+        const auto &x = a.model.storeys[s], &y = b.model.storeys[s];
+        EXPECT_EQ(x.height, y.height);
+        EXPECT_EQ(x.braced, y.braced);
+        ASSERT_EQ(x.columns.size(), y.columns.size());
+        for (std::size_t l = 0; l < x.columns.size(); ++l) {
+            EXPECT_EQ(x.columns[l].j, y.columns[l].j) << s << "/" << l;
+            EXPECT_EQ(x.columns[l].n, y.columns[l].n) << s << "/" << l;
+            EXPECT_EQ(a.columns[s][l].section, b.columns[s][l].section) << s << "/" << l;
+            EXPECT_EQ(a.columns[s][l].axis, b.columns[s][l].axis) << s << "/" << l;
+        }
+        ASSERT_EQ(x.beams.size(), y.beams.size());
+        for (std::size_t k = 0; k < x.beams.size(); ++k) {
+            EXPECT_EQ(x.beams[k].j, y.beams[k].j) << s << "/" << k;
+            EXPECT_EQ(a.beams[s][k].section, b.beams[s][k].section) << s << "/" << k;
+        }
+    }
+}
+
+TEST(FrameFile, WritesWhatItReadsBack)
+{
+    const std::vector<std::string> files {
+        // Every kind of base and member, numbers that have no short decimal form, a designation
+        // that needs escaping.
+        R"({"bays": [600.1, 0.3],
+            "base": ["hinged", "fixed", {"stiffness": 2500.75}],
+            "storeys": [
+              {"height": 450, "braced": true,
+               "columns": [{"J": 5696.123456789, "N": 350}, {"section": "HEB 200", "axis": "y",
+                           "N": 0}, {"section": "Q \"7\" \\ x", "N": 1e-7}],
+               "beams": [{"J": 8356}, {"section": "IPE 300"}]},
+              {"height": 299.99999999999994,
+               "columns": [{"J": 1, "N": 1}, {"J": 2, "N": 2}, {"J": 3, "N": 3}],
+               "beams": [{"J": 4}, {"J": 5}]}]})",
+        // One column line, one base word for all.
+        R"({"bays": [], "base": {"stiffness": 100}, "storeys": [{"height": 400,
+            "columns": [{"J": 2003, "N": 100}], "beams": []}]})",
+    };
+    for (const std::string &file : files) {
+        const ReadFrame first = readFrame(file);
+        ASSERT_TRUE(first.frame) << first.error;
+        const std::string written = writeFrame(*first.frame);
+        const ReadFrame second = readFrame(written);
+        ASSERT_TRUE(second.frame) << second.error << "\n" << written;
+        expectSameFrame(*first.frame, *second.frame);
+    }
+}
+
+TEST(FrameFile, WritesOneBaseWordWhenAllAreAlike)
+{
+    FrameFile frame;
+    frame.model.bays = {500};
+    frame.model.bases.assign(2, {FrameBase::Kind::Hinged, 0});
+    frame.model.storeys.push_back(
+        {.height = 300, .braced = false, .columns = {{1000, 10}, {1000, 10}}, .beams = {{2000}}});
+    EXPECT_NE(writeFrame(frame).find("\"base\": \"hinged\","), std::string::npos);
+    frame.model.bases[1] = {FrameBase::Kind::Elastic, 40};
+    EXPECT_NE(writeFrame(frame).find(R"("base": ["hinged", {"stiffness": 40}],)"),
+              std::string::npos)
+        << writeFrame(frame);
+}
+
 } // namespace
-} // namespace tarvel::frame_command
+} // namespace tarvel::framefile

@@ -1,4 +1,4 @@
-#include "frame_command/frame_file.h"
+#include "framefile/frame_file.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace tarvel::frame_command {
+namespace tarvel::framefile {
 
 namespace {
 
@@ -75,6 +75,16 @@ std::string utf8(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// "x" or "y", in either case.
+std::optional<Axis> parseAxis(const QString &word)
+{
+    if (word.compare(QLatin1StringView("x"), Qt::CaseInsensitive) == 0)
+        return Axis::X;
+    if (word.compare(QLatin1StringView("y"), Qt::CaseInsensitive) == 0)
+        return Axis::Y;
+    return std::nullopt;
 }
 
 std::string indexed(const std::string &path, std::size_t index)
@@ -261,8 +271,8 @@ bool Reader::member(const QJsonValue &value, const std::string &path, bool colum
             return fail(path + ".section", "трябва да е непразен текст, напр. \"HEB 200\"");
         source.section = utf8(section.toString());
         if (!axis.isUndefined()) {
-            const std::optional<command::Axis> parsed
-                = axis.isString() ? command::parseAxis(utf8(axis.toString())) : std::nullopt;
+            const std::optional<Axis> parsed
+                = axis.isString() ? parseAxis(axis.toString()) : std::nullopt;
             if (!parsed)
                 return fail(path + ".axis", "трябва да е \"x\" или \"y\"");
             source.axis = *parsed;
@@ -395,4 +405,4 @@ ReadFrame readFrame(std::string_view bytes)
     return result;
 }
 
-} // namespace tarvel::frame_command
+} // namespace tarvel::framefile
