@@ -4,11 +4,11 @@
 //   tarvel-frame --window [FRAME.json]
 
 #include "app/program.h"
+#include "command/program_environment.h"
 #include "frame_command/frame_run.h"
 #include "framewindow/frame_window.h"
 
 #include <QFileInfo>
-#include <QLocale>
 
 #include <exception>
 #include <filesystem>
@@ -19,22 +19,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-char16_t regionalDecimalSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? u'.' : point.front().unicode();
-}
-
-// The program's own file, from the system where it says so, else from how it was called.
-std::filesystem::path programFile(const char *argument0)
-{
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        return self;
-    return std::filesystem::absolute(argument0 ? argument0 : "", error);
-}
 
 // The window, with the catalogue the command would take: database.xls in the current folder,
 // else the installed one.
@@ -67,12 +51,8 @@ int main(int argc, char *argv[])
 {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    tarvel::command::Environment environment;
-    environment.decimalSeparator = regionalDecimalSeparator();
-    environment.installedCatalogue = programFile(argc > 0 ? argv[0] : nullptr).parent_path()
-        / TARVEL_FRAME_DATA_DIR / "database.xls";
-    environment.installedCatalogue = environment.installedCatalogue.lexically_normal();
-    environment.version = TARVEL_FRAME_VERSION;
+    const tarvel::command::Environment environment = tarvel::command::programEnvironment(
+        argc > 0 ? argv[0] : nullptr, TARVEL_FRAME_DATA_DIR, TARVEL_FRAME_VERSION);
     try {
         if (!arguments.empty() && arguments.front() == "--window")
             return runWindow(argc, argv, arguments, environment.installedCatalogue);
