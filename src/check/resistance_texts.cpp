@@ -72,16 +72,16 @@ QStringList axisLines(const ColumnResistance &r, Axis axis, QChar separator)
     if (axis == r.inPlaneAxis) {
         length = u"L_cr = μ·Lc = %1·%2 = %3 cm"_s.arg(decimalsText(r.mu, 4, separator),
                                                       fieldValueText(r.columnLength, separator),
-                                                      fixed(b.length, 1, separator));
+                                                      decimalsText(b.length, 1, separator));
     } else {
-        length = u"L_cr = %1 cm"_s.arg(fixed(b.length, 1, separator));
+        length = u"L_cr = %1 cm"_s.arg(decimalsText(b.length, 1, separator));
     }
     const QString area = areaSymbol(r);
     const QString areaNumber = fixed(areaValue(r), 2, separator);
     QStringList lines;
     lines << u"Около %1 (%2): %3; N_cr = π²·E·J_%4/L_cr² = π²·21000·%5/%6² = %7 kN"_s.arg(
         name, planeText(r, axis), length, sub, fieldValueText(j, separator),
-        fixed(b.length, 1, separator), fixed(b.criticalForce, 1, separator));
+        decimalsText(b.length, 1, separator), fixed(b.criticalForce, 1, separator));
     lines << withSeparator(u"λ̄_%1 = √(%2·f_y/N_cr) = √(%3·%4/%5) = %6; Φ = 0.5·[1 + α·(λ̄ − 0.2) + "
                            "λ̄²] = 0.5·[1 + %7·(%6 − 0.2) + %6²] = %8"_s,
                            separator)
