@@ -324,20 +324,19 @@ private:
         m_y += 6;
         heading(u"5. "_s + resistanceTitle());
         const QFont body = font(12);
-        // A line that ends with a colon opens one μ's figures; those under it are indented.
-        double indent = 0;
+        // A line that ends with a colon opens one μ's figures, which are indented under it;
+        // the difference closes them.
+        bool under = false;
         for (const QString &line : lines) {
             const bool opens = line.endsWith(u':');
-            if (opens)
+            if (opens || line.startsWith(u"Разлика"_s)) {
                 m_y += 6;
-            m_y += drawParagraph(m_painter, QPointF(Margin + (opens ? 0 : indent), m_y),
-                                 ContentWidth - (opens ? 0 : indent), line,
-                                 opens ? font(12, true) : body);
+                under = opens;
+            }
+            const double indent = under && !opens ? 16 : 0;
+            m_y += drawParagraph(m_painter, QPointF(Margin + indent, m_y), ContentWidth - indent,
+                                 line, opens ? font(12, true) : body);
             m_y += 4;
-            if (opens)
-                indent = 16;
-            else if (line.startsWith(u"Разлика"_s))
-                indent = 0;
         }
         const double footer = PageHeight - 48;
         rule(footer);

@@ -337,6 +337,8 @@ QGroupBox *CheckWindow::createResistanceBox()
     results->addRow(u"Използване с точното μ:"_s, m_exactUtilisation);
     results->addRow(u"Разлика:"_s, m_resistanceDifference);
     layout->addLayout(results);
+    // The message comes and goes; the figures stay at their place under the entries.
+    layout->addStretch(1);
     return box;
 }
 
@@ -451,6 +453,14 @@ void CheckWindow::showResistance(const PressRecord &record, const FrameCheck &fr
     showValue(m_codeUtilisation, utilisationText(check.code, sep));
     showValue(m_exactUtilisation, utilisationText(check.exact, sep));
     showValue(m_resistanceDifference, resistanceDifferenceText(check, sep));
+    // A utilisation over 1 in the verdict's red.
+    const std::array<std::pair<QLabel *, const resistance::ResistanceResult *>, 2> utilisations {
+        {{m_codeUtilisation, &check.code}, {m_exactUtilisation, &check.exact}}};
+    for (const auto &[label, result] : utilisations) {
+        const bool over
+            = result->ok() && result->value->axialForce && result->value->utilisation > 1;
+        label->setStyleSheet(over ? u"color: #aa1414;"_s : QString());
+    }
 }
 
 SheetHead CheckWindow::sheetHead() const
