@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -397,6 +398,13 @@ void CheckWindow::setFarEnd(stability::FarEnd farEnd)
 void CheckWindow::showPress(const PressRecord &record)
 {
     m_record = record;
+    // The partial factors read 1.00 in the press's numbers until the user types over them.
+    for (QLineEdit *factor : {m_gammaM0, m_gammaM1}) {
+        if (!factor->isModified()) {
+            const QSignalBlocker quiet(factor);
+            factor->setText(u"1"_s + record.separator + u"00"_s);
+        }
+    }
     refresh();
 }
 

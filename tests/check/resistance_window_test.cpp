@@ -282,6 +282,28 @@ private Q_SLOTS:
         QVERIFY(!label(window, u"CodeResistanceText"_s).isEmpty());
     }
 
+    // The partial factors start at 1.00 in the press's numbers and keep what the user typed
+    // through the next press.
+    void thePartialFactorsStartAtOneAndKeepWhatWasTyped()
+    {
+        check::CheckWindow window(u"Tarvel v2.0"_s);
+        window.showPress(heb200(BaseCondition::Hinged));
+        window.present();
+        auto *gammaM0 = window.findChild<QLineEdit *>(u"GammaM0Edit"_s);
+        auto *gammaM1 = window.findChild<QLineEdit *>(u"GammaM1Edit"_s);
+        QCOMPARE(gammaM0->text(), test::withSeparator(u"1.00"_s));
+        QCOMPARE(gammaM1->text(), test::withSeparator(u"1.00"_s));
+        gammaM1->setFocus();
+        gammaM1->selectAll();
+        QTest::keyClicks(gammaM1, test::withSeparator(u"1.1"_s));
+        window.showPress(heb200(BaseCondition::Fixed));
+        QCOMPARE(gammaM1->text(), test::withSeparator(u"1.1"_s));
+        QCOMPARE(gammaM0->text(), test::withSeparator(u"1.00"_s));
+        // z–z over Lc governs: 744.074 kN under γ_M1 = 1, now 744.074/1.1 = 676.43 kN.
+        QCOMPARE(label(window, u"ExactResistanceText"_s),
+                 withSeparatorInNumbers(u"676.4 kN, изкълчване около z–z (извън равнината)"_s));
+    }
+
     // A number typed with the other separator is no number for this press.
     void entriesAreReadWithThePressSeparator()
     {
