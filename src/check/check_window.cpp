@@ -329,7 +329,10 @@ QGroupBox *CheckWindow::createResistanceBox()
         label->setWordWrap(true);
     m_resistanceMessage->hide();
     layout->addWidget(m_resistanceMessage);
-    auto *results = new QFormLayout;
+    // The figures with their captions, shown only when there are figures.
+    m_resistanceFigures = new QWidget;
+    auto *results = new QFormLayout(m_resistanceFigures);
+    results->setContentsMargins(0, 0, 0, 0);
     results->setRowWrapPolicy(QFormLayout::WrapAllRows);
     results->addRow(u"Сечение:"_s, m_resistanceSection);
     results->addRow(u"N_b,Rd с μ по БДС:"_s, m_codeResistance);
@@ -337,7 +340,8 @@ QGroupBox *CheckWindow::createResistanceBox()
     results->addRow(u"Използване с μ по БДС:"_s, m_codeUtilisation);
     results->addRow(u"Използване с точното μ:"_s, m_exactUtilisation);
     results->addRow(u"Разлика:"_s, m_resistanceDifference);
-    layout->addLayout(results);
+    m_resistanceFigures->hide();
+    layout->addWidget(m_resistanceFigures);
     // The message comes and goes; the figures stay at their place under the entries.
     layout->addStretch(1);
     return box;
@@ -453,6 +457,7 @@ void CheckWindow::showResistance(const PressRecord &record, const FrameCheck &fr
     }
     showValue(m_resistanceMessage, check.reason);
     m_resistanceMessage->setVisible(!check.ok());
+    m_resistanceFigures->setVisible(check.ok());
     m_resistanceMessage->setStyleSheet(
         check.badField != ResistanceField::None ? u"color: #aa1414;"_s : QString());
     showValue(m_resistanceSection, resistanceSectionText(check, sep));

@@ -107,6 +107,7 @@ private:
     QLineEdit *m_gammaM0 = nullptr;
     QLineEdit *m_gammaM1 = nullptr;
     QLabel *m_resistanceMessage = nullptr;
+    QWidget *m_resistanceFigures = nullptr;
     QLabel *m_resistanceSection = nullptr;
     QLabel *m_codeResistance = nullptr;
     QLabel *m_exactResistance = nullptr;

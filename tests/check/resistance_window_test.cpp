@@ -196,8 +196,10 @@ private Q_SLOTS:
         QCOMPARE(message->text(), reason);
         QVERIFY(!message->isHidden());
         QCOMPARE(heard(message), u"Носимоспособност на колоната: "_s + reason);
-        for (const QString &name : ResistanceLabels)
+        for (const QString &name : ResistanceLabels) {
             QVERIFY2(label(window, name).isEmpty(), qPrintable(name));
+            QVERIFY2(!window.findChild<QLabel *>(name)->isVisible(), qPrintable(name));
+        }
         // The sheet and the clipboard keep to the μ check.
         QTest::mouseClick(window.findChild<QPushButton *>(u"CopyButton"_s), Qt::LeftButton);
         QVERIFY(!QApplication::clipboard()->text().contains(u"Носимоспособност"_s));
@@ -270,13 +272,16 @@ private Q_SLOTS:
         QCOMPARE(edit->toolTip(), reason);
         QCOMPARE(heard(edit, QAccessible::Description), reason);
         QVERIFY(!edit->styleSheet().isEmpty());
-        for (const QString &name : ResistanceLabels)
+        for (const QString &name : ResistanceLabels) {
             QVERIFY2(label(window, name).isEmpty(), qPrintable(name));
+            QVERIFY2(!window.findChild<QLabel *>(name)->isVisible(), qPrintable(name));
+        }
         // The μ check does not depend on the resistance's entries.
         QVERIFY(!label(window, u"ExactMuText"_s).isEmpty());
 
         edit->setText(good);
         QVERIFY(message->isHidden());
+        QVERIFY(window.findChild<QLabel *>(u"CodeResistanceText"_s)->isVisible());
         QVERIFY(edit->toolTip().isEmpty());
         QVERIFY(edit->styleSheet().isEmpty());
         QVERIFY(!label(window, u"CodeResistanceText"_s).isEmpty());
