@@ -14,6 +14,9 @@ QT_QPA_PLATFORM=offscreen build/release/tools/screenshot/tarvel_screenshot "$out
 # The calculation sheet's page as a picture, where poppler-utils is installed.
 if command -v pdftoppm >/dev/null; then
   pdftoppm -r 96 -png -singlefile "$out/calculation-sheet.pdf" "$out/calculation-sheet"
+  # Its second page, the column's resistance.
+  pdftoppm -r 96 -png -singlefile -f 2 -l 2 "$out/calculation-sheet.pdf" \
+      "$out/calculation-sheet-resistance"
   rm "$out/calculation-sheet.pdf"
 fi
 scaled=$(mktemp -d)

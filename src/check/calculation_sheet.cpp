@@ -3,6 +3,7 @@
 #include "check/check_texts.h"
 #include "check/frame_texts.h"
 #include "check/mu_chart.h"
+#include "check/resistance_texts.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -71,8 +72,9 @@ double drawParagraph(QPainter &painter, const QPointF &at, double width, const Q
 class SheetPainter
 {
 public:
-    SheetPainter(QPainter &painter, const SheetContent &content)
-        : m_painter(painter)
+    SheetPainter(QPdfWriter &writer, QPainter &painter, const SheetContent &content)
+        : m_writer(writer)
+        , m_painter(painter)
         , m_content(content)
         , m_sep(content.record.separator)
         , m_family(sheetFamily())
@@ -87,6 +89,7 @@ public:
         standard();
         exact();
         chart();
+        resistancePage();
     }
 
 private:
@@ -300,6 +303,50 @@ private:
              font(10), Grey);
     }
 
+    // The resistance on a page of its own, under the same head line and footer.
+    void resistancePage()
+    {
+        if (!m_content.resistance)
+            return;
+        const QStringList lines = resistanceLines(
+            checkResistance(m_content.record, m_check, *m_content.resistance), m_sep);
+        if (lines.isEmpty())
+            return;
+        m_writer.newPage();
+        m_y = 44;
+        const QFont small = font(10);
+        text(QRectF(Margin, m_y, ContentWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
+             m_content.program, small, Grey);
+        text(QRectF(Margin, m_y, ContentWidth, 14), Qt::AlignRight | Qt::AlignVCenter,
+             u"Дата: "_s + m_content.date.toString(u"dd.MM.yyyy"_s), small, Grey);
+        m_y += 18;
+        rule(m_y);
+        m_y += 6;
+        heading(u"5. "_s + resistanceTitle());
+        const QFont body = font(12);
+        // A line that ends with a colon opens one μ's figures, which are indented under it;
+        // the difference closes them.
+        bool under = false;
+        for (const QString &line : lines) {
+            const bool opens = line.endsWith(u':');
+            if (opens || line.startsWith(u"Разлика"_s)) {
+                m_y += 6;
+                under = opens;
+            }
+            const double indent = under && !opens ? 16 : 0;
+            m_y += drawParagraph(m_painter, QPointF(Margin + indent, m_y), ContentWidth - indent,
+                                 line, opens ? font(12, true) : body);
+            m_y += 4;
+        }
+        const double footer = PageHeight - 48;
+        rule(footer);
+        text(QRectF(Margin, footer + 4, ContentWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
+             u"Изготвено с %1, %2"_s.arg(m_content.program,
+                                         m_content.date.toString(u"dd.MM.yyyy, HH:mm"_s)),
+             font(10), Grey);
+    }
+
+    QPdfWriter &m_writer;
     QPainter &m_painter;
     const SheetContent &m_content;
     QChar m_sep;
@@ -321,7 +368,7 @@ void writeSheet(QIODevice &device, const SheetContent &content)
     QPainter painter(&writer);
     const double scale = writer.resolution() / LayoutDpi;
     painter.scale(scale, scale);
-    SheetPainter(painter, content).paint();
+    SheetPainter(writer, painter, content).paint();
     painter.end();
 }
 

@@ -5,11 +5,13 @@
 // picture, the inputs, the standard's formula in symbols and with the numbers put in, n, μ and
 // the effective length, the check of the chosen frame (the standard's μ for it where it is not
 // the scheme's frame, the exact μ with its assumptions, both effective lengths and the verdict),
-// and the μ–n chart of that frame.
+// and the μ–n chart of that frame. The column's buckling resistance, when it has numbers, on a
+// second page with every formula and its numbers.
 // Every number is written with the press's decimal separator.
 
 #include "check/frame_check.h"
 #include "check/press_record.h"
+#include "check/resistance_check.h"
 #include "check/sheet_head.h"
 
 #include <QDateTime>
@@ -26,6 +28,7 @@ struct SheetContent
     QString program; // name and version, as the main window's caption gives them
     QDateTime date;
     SheetHead head;
+    std::optional<ResistanceChoice> resistance; // the resistance's inputs, when asked for
 };
 
 // Draws the page into the device, which must be open for writing.

@@ -5,6 +5,7 @@
 #include "check/check_texts.h"
 #include "check/frame_texts.h"
 #include "check/mu_chart.h"
+#include "check/resistance_texts.h"
 #include "platform/centre_on_screen.h"
 #include "platform/exceptions.h"
 #include "platform/fonts.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -118,6 +120,7 @@ CheckWindow::CheckWindow(QString program, QWidget *parent)
     auto *content = new QHBoxLayout;
     content->addWidget(sideWidget, 0, Qt::AlignTop);
     content->addLayout(results);
+    content->addWidget(createResistanceBox(), 0, Qt::AlignTop);
 
     m_save = button(u"SaveButton"_s, u"Запази като PDF…"_s);
     m_copy = button(u"CopyButton"_s, u"Копирай"_s);
@@ -139,9 +142,12 @@ CheckWindow::CheckWindow(QString program, QWidget *parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const std::array<QWidget *, 14> tabOrder {
-        m_sway,      m_braced,  m_roller,  m_continuous, m_fixed, m_pressedBase, m_elasticBase,
-        m_stiffness, m_project, m_element, m_engineer,   m_save,  m_copy,        m_close};
+    const std::array<QWidget *, 21> tabOrder {
+        m_sway,        m_braced,      m_roller,           m_continuous, m_fixed,
+        m_pressedBase, m_elasticBase, m_stiffness,        m_s235,       m_s275,
+        m_s355,        m_axialForce,  m_outOfPlaneLength, m_gammaM0,    m_gammaM1,
+        m_project,     m_element,     m_engineer,         m_save,       m_copy,
+        m_close};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     refresh();
@@ -265,6 +271,82 @@ QGroupBox *CheckWindow::createCheckBox()
     return box;
 }
 
+// The column's buckling resistance: the steel and the typed inputs, then N_b,Rd and the
+// utilisation with each μ of the check beside it. A bad entry is marked in its field and named
+// in the message, and the figures are cleared, as the check clears its μ for a bad stiffness.
+QGroupBox *CheckWindow::createResistanceBox()
+{
+    const QString title = u"Носимоспособност на колоната"_s;
+    QGroupBox *box = groupBox(title);
+    box->setFixedWidth(290);
+    auto *layout = new QVBoxLayout(box);
+
+    auto *steelRow = new QHBoxLayout;
+    steelRow->addWidget(new QLabel(u"Стомана:"_s));
+    m_s235 = choiceButton(u"S235Button"_s, u"Стомана"_s, u"S235"_s, true);
+    m_s275 = choiceButton(u"S275Button"_s, u"Стомана"_s, u"S275"_s);
+    m_s355 = choiceButton(u"S355Button"_s, u"Стомана"_s, u"S355"_s);
+    auto *group = new QButtonGroup(box);
+    for (QRadioButton *radio : {m_s235, m_s275, m_s355}) {
+        group->addButton(radio);
+        steelRow->addWidget(radio);
+    }
+    steelRow->addStretch(1);
+    layout->addLayout(steelRow);
+
+    auto *inputs = new QFormLayout;
+    m_axialForce = lineEdit(u"AxialForceEdit"_s, u"Осова сила N_Ed, kN"_s, QString());
+    m_outOfPlaneLength
+        = lineEdit(u"OutOfPlaneLengthEdit"_s,
+                   u"Изчислителна дължина извън равнината на рамката, cm"_s, QString());
+    m_gammaM0 = lineEdit(u"GammaM0Edit"_s, u"Частен коефициент γ_M0"_s, u"1"_s);
+    m_gammaM1 = lineEdit(u"GammaM1Edit"_s, u"Частен коефициент γ_M1"_s, u"1"_s);
+    m_axialForce->setPlaceholderText(u"не е зададена"_s);
+    const std::array<std::pair<QString, QLineEdit *>, 4> rows {
+        {{u"&N_Ed, kN:"_s, m_axialForce},
+         {u"&L извън равн., cm:"_s, m_outOfPlaneLength},
+         {u"γ_M&0:"_s, m_gammaM0},
+         {u"γ_M&1:"_s, m_gammaM1}}};
+    for (const auto &[caption, field] : rows) {
+        auto *buddy = new QLabel(caption);
+        buddy->setBuddy(field);
+        inputs->addRow(buddy, field);
+        connect(field, &QLineEdit::textChanged, this,
+                [this] { platform::runHandler([this] { refresh(); }); });
+    }
+    layout->addLayout(inputs);
+
+    m_resistanceMessage = valueLabel(u"ResistanceMessageText"_s, title);
+    m_resistanceSection = valueLabel(u"ResistanceSectionText"_s, u"Сечение"_s);
+    m_codeResistance = valueLabel(u"CodeResistanceText"_s, u"N_b,Rd с μ по БДС"_s);
+    m_exactResistance = valueLabel(u"ExactResistanceText"_s, u"N_b,Rd с точното μ"_s);
+    m_codeUtilisation = valueLabel(u"CodeUtilisationText"_s, u"Използване с μ по БДС"_s);
+    m_exactUtilisation = valueLabel(u"ExactUtilisationText"_s, u"Използване с точното μ"_s);
+    m_resistanceDifference = valueLabel(u"ResistanceDifferenceText"_s, u"Разлика в N_b,Rd"_s);
+    for (QLabel *label :
+         {m_resistanceMessage, m_resistanceSection, m_codeResistance, m_exactResistance,
+          m_codeUtilisation, m_exactUtilisation, m_resistanceDifference})
+        label->setWordWrap(true);
+    m_resistanceMessage->hide();
+    layout->addWidget(m_resistanceMessage);
+    // The figures with their captions, shown only when there are figures.
+    m_resistanceFigures = new QWidget;
+    auto *results = new QFormLayout(m_resistanceFigures);
+    results->setContentsMargins(0, 0, 0, 0);
+    results->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    results->addRow(u"Сечение:"_s, m_resistanceSection);
+    results->addRow(u"N_b,Rd с μ по БДС:"_s, m_codeResistance);
+    results->addRow(u"N_b,Rd с точното μ:"_s, m_exactResistance);
+    results->addRow(u"Използване с μ по БДС:"_s, m_codeUtilisation);
+    results->addRow(u"Използване с точното μ:"_s, m_exactUtilisation);
+    results->addRow(u"Разлика:"_s, m_resistanceDifference);
+    m_resistanceFigures->hide();
+    layout->addWidget(m_resistanceFigures);
+    // The message comes and goes; the figures stay at their place under the entries.
+    layout->addStretch(1);
+    return box;
+}
+
 // The sheet's head, as the last sheet had it; kept at every change.
 QGroupBox *CheckWindow::createHeadBox()
 {
@@ -320,6 +402,13 @@ void CheckWindow::setFarEnd(stability::FarEnd farEnd)
 void CheckWindow::showPress(const PressRecord &record)
 {
     m_record = record;
+    // The partial factors read 1.00 in the press's numbers until the user types over them.
+    for (QLineEdit *factor : {m_gammaM0, m_gammaM1}) {
+        if (!factor->isModified()) {
+            const QSignalBlocker quiet(factor);
+            factor->setText(u"1"_s + record.separator + u"00"_s);
+        }
+    }
     refresh();
 }
 
@@ -333,6 +422,58 @@ void CheckWindow::present()
     show();
     raise();
     activateWindow();
+}
+
+ResistanceChoice CheckWindow::resistanceChoice() const
+{
+    ResistanceChoice choice;
+    choice.steel = m_s355->isChecked() ? resistance::SteelGrade::S355
+        : m_s275->isChecked()          ? resistance::SteelGrade::S275
+                                       : resistance::SteelGrade::S235;
+    choice.axialForceText = m_axialForce->text();
+    choice.outOfPlaneLengthText = m_outOfPlaneLength->text();
+    choice.gammaM0Text = m_gammaM0->text();
+    choice.gammaM1Text = m_gammaM1->text();
+    return choice;
+}
+
+void CheckWindow::showResistance(const PressRecord &record, const FrameCheck &frame)
+{
+    const QChar sep = record.separator;
+    m_outOfPlaneLength->setPlaceholderText(
+        u"Lc = %1"_s.arg(fieldValueText(record.column().length, sep)));
+    const ResistanceCheck check = checkResistance(record, frame, resistanceChoice());
+    // The field the message is about is marked where the user typed it.
+    const std::array<std::pair<ResistanceField, QLineEdit *>, 4> fields {
+        {{ResistanceField::AxialForce, m_axialForce},
+         {ResistanceField::OutOfPlaneLength, m_outOfPlaneLength},
+         {ResistanceField::GammaM0, m_gammaM0},
+         {ResistanceField::GammaM1, m_gammaM1}}};
+    for (const auto &[field, edit] : fields) {
+        const bool bad = check.badField == field;
+        edit->setStyleSheet(bad ? u"QLineEdit { background-color: #ffe0e0; }"_s : QString());
+        edit->setToolTip(bad ? check.reason : QString());
+        edit->setAccessibleDescription(bad ? check.reason : QString());
+    }
+    showValue(m_resistanceMessage, check.reason);
+    m_resistanceMessage->setVisible(!check.ok());
+    m_resistanceFigures->setVisible(check.ok());
+    m_resistanceMessage->setStyleSheet(
+        check.badField != ResistanceField::None ? u"color: #aa1414;"_s : QString());
+    showValue(m_resistanceSection, resistanceSectionText(check, sep));
+    showValue(m_codeResistance, bucklingResistanceText(check.code, sep));
+    showValue(m_exactResistance, bucklingResistanceText(check.exact, sep));
+    showValue(m_codeUtilisation, utilisationText(check.code, sep));
+    showValue(m_exactUtilisation, utilisationText(check.exact, sep));
+    showValue(m_resistanceDifference, resistanceDifferenceText(check, sep));
+    // A utilisation over 1 in the verdict's red.
+    const std::array<std::pair<QLabel *, const resistance::ResistanceResult *>, 2> utilisations {
+        {{m_codeUtilisation, &check.code}, {m_exactUtilisation, &check.exact}}};
+    for (const auto &[label, result] : utilisations) {
+        const bool over
+            = result->ok() && result->value->axialForce && result->value->utilisation > 1;
+        label->setStyleSheet(over ? u"color: #aa1414;"_s : QString());
+    }
 }
 
 SheetHead CheckWindow::sheetHead() const
@@ -376,13 +517,15 @@ void CheckWindow::refresh()
     m_verdict->setStyleSheet(
         result.verdict == stability::Verdict::Unconservative ? u"color: #aa1414;"_s : QString());
     m_chart->setInput(chartInput(record, check));
+    showResistance(record, check);
 }
 
 void CheckWindow::copyClick()
 {
     if (!m_record)
         return;
-    QGuiApplication::clipboard()->setText(calculationText(*m_record, frameChoice()));
+    QGuiApplication::clipboard()->setText(
+        calculationText(*m_record, frameChoice(), resistanceChoice()));
 }
 
 void CheckWindow::saveSheetClick()
@@ -399,7 +542,8 @@ void CheckWindow::saveSheetClick()
                                        .choice = frameChoice(),
                                        .program = m_program,
                                        .date = now,
-                                       .head = sheetHead()});
+                                       .head = sheetHead(),
+                                       .resistance = resistanceChoice()});
     if (!failure.isEmpty()) {
         throw platform::Exception(u"Файлът „%1“ не може да бъде записан: %2"_s.arg(
             QDir::toNativeSeparators(path), failure));

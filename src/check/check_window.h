@@ -5,11 +5,14 @@
 // stiffness); the stability library's check of that frame (the standard's μ with its formula,
 // the exact μ, both effective lengths, the difference and the verdict) beside the μ–n chart of
 // the same frame; the head of the calculation sheet; and the sheet and the clipboard text, which
-// read the same check. Modeless and one instance; it follows every successful press while it is
+// read the same check. Beside them the column's buckling resistance with both μ, when the column
+// is a catalogue section: the steel, N_Ed, the out-of-plane length and the partial factors as
+// the user types them. Modeless and one instance; it follows every successful press while it is
 // open, keeping the user's choices. A screen reader hears each value with its caption.
 
 #include "check/frame_check.h"
 #include "check/press_record.h"
+#include "check/resistance_check.h"
 #include "check/sheet_head.h"
 
 #include <QDialog>
@@ -50,6 +53,8 @@ public:
     stability::FarEnd farEnd() const { return frameChoice().farEnd; }
     void setFarEnd(stability::FarEnd farEnd);
     ChartView *chartView() const { return m_chart; }
+    // The resistance's inputs as the user left them.
+    ResistanceChoice resistanceChoice() const;
 
     // The buttons' handlers.
     void saveSheetClick();
@@ -62,6 +67,8 @@ private:
     QGroupBox *createBaseBox();
     QGroupBox *createCheckBox();
     QGroupBox *createHeadBox();
+    QGroupBox *createResistanceBox();
+    void showResistance(const PressRecord &record, const FrameCheck &check);
     QRadioButton *choiceButton(const QString &objectName, const QString &group, const QString &text,
                                bool first = false);
     void refresh();
@@ -92,6 +99,21 @@ private:
     QLabel *m_difference = nullptr;
     QLabel *m_verdict = nullptr;
     ChartView *m_chart = nullptr;
+    QRadioButton *m_s235 = nullptr;
+    QRadioButton *m_s275 = nullptr;
+    QRadioButton *m_s355 = nullptr;
+    QLineEdit *m_axialForce = nullptr;
+    QLineEdit *m_outOfPlaneLength = nullptr;
+    QLineEdit *m_gammaM0 = nullptr;
+    QLineEdit *m_gammaM1 = nullptr;
+    QLabel *m_resistanceMessage = nullptr;
+    QWidget *m_resistanceFigures = nullptr;
+    QLabel *m_resistanceSection = nullptr;
+    QLabel *m_codeResistance = nullptr;
+    QLabel *m_exactResistance = nullptr;
+    QLabel *m_codeUtilisation = nullptr;
+    QLabel *m_exactUtilisation = nullptr;
+    QLabel *m_resistanceDifference = nullptr;
     QLineEdit *m_project = nullptr;
     QLineEdit *m_element = nullptr;
     QLineEdit *m_engineer = nullptr;

@@ -1,6 +1,7 @@
 #include "check/frame_texts.h"
 
 #include "check/check_texts.h"
+#include "check/resistance_texts.h"
 
 #include <QStringList>
 
@@ -269,7 +270,8 @@ QString resultToolTip(const PressRecord &record)
                                             comparisonText(record, drawn));
 }
 
-QString calculationText(const PressRecord &record, const FrameChoice &choice)
+QString calculationText(const PressRecord &record, const FrameChoice &choice,
+                        const std::optional<ResistanceChoice> &resistance)
 {
     const QChar separator = record.separator;
     const FrameCheck drawn = checkFrame(record, {});
@@ -307,6 +309,12 @@ QString calculationText(const PressRecord &record, const FrameChoice &choice)
     if (const QString length = exactLengthLine(record, check); !length.isEmpty())
         lines << length;
     lines << verdictText(check);
+    if (resistance) {
+        const QStringList resistanceText
+            = resistanceLines(checkResistance(record, check, *resistance), separator);
+        if (!resistanceText.isEmpty())
+            lines << QString() << resistanceTitle() << resistanceText;
+    }
     return lines.join(u'\n') + u'\n';
 }
 

@@ -8,6 +8,7 @@
 
 #include "check/frame_check.h"
 #include "check/press_record.h"
+#include "check/resistance_check.h"
 
 #include <QString>
 
@@ -58,6 +59,8 @@ QString assumptionsText(const PressRecord &record, const FrameCheck &check);
 QString resultToolTip(const PressRecord &record);
 
 // The whole calculation as plain text, for pasting into a report; columns separated by tabs.
-QString calculationText(const PressRecord &record, const FrameChoice &choice);
+// With the resistance's inputs, the column's resistance follows when it has numbers.
+QString calculationText(const PressRecord &record, const FrameChoice &choice,
+                        const std::optional<ResistanceChoice> &resistance = std::nullopt);
 
 } // namespace tarvel::check

@@ -8,6 +8,7 @@ namespace tarvel::frame_command {
 
 inline constexpr std::string_view kFrameHelpText = R"(Usage:
   tarvel-frame FRAME.json [--json] [--catalogue FILE]
+               [--steel S235|S275|S355 [--gamma-m0 X] [--gamma-m1 X]]
   tarvel-frame --help | --version
 
 The exact elastic buckling of a whole plane frame of storeys and bays with rigid joints: the
@@ -20,6 +21,14 @@ code's mu for the same column and the difference.
                 not defined); numbers with a point
   --catalogue   the catalogue workbook for members given by section; else database.xls in the
                 current folder, else the one installed with the program
+  --steel       adds each column's buckling resistance by EN 1993-1-1 6.3.1 with both mu: for
+                every column given by section, N_b,Rd in the frame's plane over mu*h and out of
+                it over the storey's height h, the class, and N/N_Rd under the column's N;
+                columns given by J have none, as their section is not known. --json adds to
+                each column resistance (with the code's mu), resistance_exact (with the exact
+                one) and resistance_error, the objects as tarvel-mu writes them
+  --gamma-m0, --gamma-m1
+                the partial factors, 1.00 unless given (only with --steel)
 
 FRAME.json, one object (lengths in cm, J in cm4, N in kN, S in kN*m/rad):
   { "bays": [600, 800],
@@ -41,7 +50,7 @@ Exit status:
   0  computed
   1  the frame could not be read or solved: bad JSON, a missing or wrong key, an unknown
      section, no load, a mechanism; the message goes to standard error
-  2  a usage error
+  2  a usage error (also an unknown steel, or a partial factor that is no positive number)
 )";
 
 } // namespace tarvel::frame_command

@@ -1,5 +1,7 @@
 #include "frame_command/frame_run.h"
 
+#include "calculation/number_text.h"
+#include "command/text_encoding.h"
 #include "frame_command/frame_help.h"
 #include "frame_command/frame_report.h"
 #include "framefile/frame_file.h"
@@ -35,6 +37,8 @@ struct Options
     std::string file;
     bool json = false;
     std::optional<std::string> catalogue;
+    // The resistance: a steel asks for it, and the partial factors go with it only.
+    std::optional<std::string> steel, gammaM0, gammaM1;
 };
 
 struct ParsedOptions
@@ -42,6 +46,20 @@ struct ParsedOptions
     std::optional<Options> options;
     std::string error;
 };
+
+// Where an option that takes a value keeps it ("--steel S235" or "--steel=S235"), or nullptr
+// for any other word.
+std::optional<std::string> *valueOption(std::string_view word, Options &options)
+{
+    const std::string_view name = word.substr(0, word.find('='));
+    if (name == "--steel")
+        return &options.steel;
+    if (name == "--gamma-m0")
+        return &options.gammaM0;
+    if (name == "--gamma-m1")
+        return &options.gammaM1;
+    return nullptr;
+}
 
 ParsedOptions parseOptions(std::span<const std::string_view> arguments)
 {
@@ -66,6 +84,15 @@ ParsedOptions parseOptions(std::span<const std::string_view> arguments)
                 options.catalogue = std::string(arguments[++k]);
             } else if (word.starts_with("--catalogue=")) {
                 options.catalogue = std::string(word.substr(12));
+            } else if (std::optional<std::string> *value = valueOption(word, options)) {
+                const std::size_t equals = word.find('=');
+                if (equals != std::string_view::npos) {
+                    *value = std::string(word.substr(equals + 1));
+                } else if (k + 1 == arguments.size()) {
+                    return {std::nullopt, std::string(word) + " иска стойност"};
+                } else {
+                    *value = std::string(arguments[++k]);
+                }
             } else {
                 return {std::nullopt, "непозната опция '" + std::string(word) + "'"};
             }
@@ -78,7 +105,47 @@ ParsedOptions parseOptions(std::span<const std::string_view> arguments)
     }
     if (!haveFile)
         return {std::nullopt, "не е даден файл на рамка"};
+    if (!options.steel) {
+        if (options.gammaM0)
+            return {std::nullopt, "--gamma-m0 върви само със --steel"};
+        if (options.gammaM1)
+            return {std::nullopt, "--gamma-m1 върви само със --steel"};
+    }
     return {options, {}};
+}
+
+// The resistance asked for, or nothing with the error set: a steel that is not one of the
+// grades, a partial factor that is no positive number (read with the separator in use).
+std::optional<ResistanceRequest> resistanceRequest(const Options &options,
+                                                   char16_t decimalSeparator, std::string &error)
+{
+    const resistance::SteelParse steel = resistance::parseSteelGrade(*options.steel);
+    if (!steel.grade) {
+        error = "--steel: " + steel.reason;
+        return std::nullopt;
+    }
+    ResistanceRequest request {.steel = *steel.grade, .gammaM0 = 1, .gammaM1 = 1};
+    const struct
+    {
+        const std::optional<std::string> &text;
+        const char *name;
+        double &value;
+    } factors[] = {{options.gammaM0, "--gamma-m0", request.gammaM0},
+                   {options.gammaM1, "--gamma-m1", request.gammaM1}};
+    for (const auto &factor : factors) {
+        if (!factor.text)
+            continue;
+        const calculation::NumberReading reading
+            = calculation::readNumber(command::toUtf16(*factor.text), decimalSeparator);
+        if (reading.status != calculation::NumberReading::Status::Number
+            || !std::isfinite(reading.value) || reading.value <= 0) {
+            error = std::string(factor.name) + " трябва да е положително число, а не '"
+                + *factor.text + "'";
+            return std::nullopt;
+        }
+        factor.value = reading.value;
+    }
+    return request;
 }
 
 // The whole file, or nothing with the message why.
@@ -173,10 +240,42 @@ bool lookUpSections(FrameFile &frame, command::CatalogueSource &source, std::str
     return true;
 }
 
+// A column's resistance with both μ: Lc and the out-of-plane length are the storey's height,
+// N_Ed the column's N when it has one, the in-plane axis the one its section was given on.
+ColumnResistanceLine columnResistance(const ResistanceRequest &request, const MemberSource &member,
+                                      double height, double n, const stability::CodeMu &code,
+                                      const stability::FrameColumnResult &exact)
+{
+    ColumnResistanceLine line;
+    line.section = member.section;
+    if (!member.section)
+        return line;
+    resistance::ColumnInput input;
+    input.designation = *member.section;
+    input.steel = request.steel;
+    input.columnLength = height;
+    input.inPlaneAxis
+        = member.axis == framefile::Axis::X ? resistance::Axis::Y : resistance::Axis::Z;
+    if (n > 0)
+        input.axialForce = n;
+    input.gammaM0 = request.gammaM0;
+    input.gammaM1 = request.gammaM1;
+    if (code.defined) {
+        line.code = resistance::columnResistance(input, code.mu);
+    } else {
+        line.code.error = resistance::ResistanceError::InvalidFactor;
+        line.code.reason = "μ по нормата не е определено";
+    }
+    if (exact.defined)
+        line.exact = resistance::columnResistance(input, exact.mu);
+    return line;
+}
+
 } // namespace
 
 int solveFrameFile(std::string_view bytes, bool json, command::CatalogueSource &catalogue,
-                   char16_t decimalSeparator, std::ostream &out, std::ostream &err)
+                   char16_t decimalSeparator, std::ostream &out, std::ostream &err,
+                   const std::optional<ResistanceRequest> &resistance)
 {
     framefile::ReadFrame read = framefile::readFrame(bytes);
     if (!read.frame) {
@@ -196,7 +295,10 @@ int solveFrameFile(std::string_view bytes, bool json, command::CatalogueSource &
         return command::FrameError;
     }
     const stability::FrameSolution &solution = *outcome.solution;
-    FrameReport report {.loadFactor = solution.loadFactor, .sway = solution.sway, .columns = {}};
+    FrameReport report {.loadFactor = solution.loadFactor,
+                        .sway = solution.sway,
+                        .columns = {},
+                        .resistance = resistance};
     for (std::size_t s = 0; s < frame.model.storeys.size(); ++s)
         for (std::size_t l = 0; l < frame.model.lines(); ++l) {
             const stability::CodeMu code = stability::frameCodeMu(frame.model, s, l);
@@ -206,7 +308,13 @@ int solveFrameFile(std::string_view bytes, bool json, command::CatalogueSource &
                  .n = frame.model.storeys[s].columns[l].n,
                  .exact = solution.columns[s][l],
                  .muCode = code.defined ? std::optional(code.mu) : std::nullopt,
-                 .codeOutOfRange = code.warnings != 0});
+                 .codeOutOfRange = code.warnings != 0,
+                 .resistance = {}});
+            if (resistance) {
+                report.columns.back().resistance = columnResistance(
+                    *resistance, frame.columns[s][l], frame.model.storeys[s].height,
+                    frame.model.storeys[s].columns[l].n, code, solution.columns[s][l]);
+            }
         }
     out << (json ? jsonFrameReport(report) : plainFrameReport(report, decimalSeparator));
     return command::Success;
@@ -232,6 +340,14 @@ int runFrameCommand(std::span<const std::string_view> arguments,
         break;
     }
     std::string error;
+    std::optional<ResistanceRequest> resistance;
+    if (options.steel) {
+        resistance = resistanceRequest(options, environment.decimalSeparator, error);
+        if (!resistance) {
+            err << kPrefix << error << "\nВижте 'tarvel-frame --help'.\n";
+            return command::UsageError;
+        }
+    }
     const std::optional<std::string> bytes = readFile(options.file, error);
     if (!bytes) {
         err << kPrefix << error << "\n";
@@ -239,8 +355,8 @@ int runFrameCommand(std::span<const std::string_view> arguments,
     }
     // The catalogue's texts with a point, which the look-up reads back as numbers.
     command::CatalogueSource catalogue(options.catalogue, environment.installedCatalogue, u'.');
-    int status
-        = solveFrameFile(*bytes, options.json, catalogue, environment.decimalSeparator, out, err);
+    int status = solveFrameFile(*bytes, options.json, catalogue, environment.decimalSeparator, out,
+                                err, resistance);
     // A result that never arrived (a full disk, a closed pipe) is no success.
     if (!out.flush()) {
         err << kPrefix << "изходът не може да се запише\n";

@@ -60,3 +60,22 @@ tarvel_frame_test(no_file ${point} 2 "^$" "${usage}")
 tarvel_frame_test(two_files ${point} 2 "^$" "${usage}" ${frames}/portal_hinged.json ${frames}/portal_fixed.json)
 tarvel_frame_test(unknown_option ${point} 2 "^$" "${usage}" --jsn ${frames}/portal_hinged.json)
 tarvel_frame_test(catalogue_without_file ${point} 2 "^$" "${usage}" ${frames}/portal_hinged.json --catalogue)
+
+# --steel: N_b,Rd of each catalogue column with both μ (the portal's HEB 200 in S235: 604.2 kN
+# with the code's μ, 613.1 kN with the exact one, as worked apart in frame_run_test.cpp), said
+# in the locale's separator; the JSON objects beside each column.
+tarvel_frame_test(steel_point ${point} 0
+  "стомана S235, γM0 = 1\\.00, γM1 = 1\\.00;.*\n   1   1  HEB 200     1    500       604\\.2 y–y  0\\.827    613\\.1 y–y  0\\.815\n"
+  "^$" ${frames}/portal_hinged.json --steel S235)
+tarvel_frame_test(steel_comma ${comma} 0 "γM1 = 1,10;.*HEB 200     1    500       549,3 y–y  0,910"
+  "^$" ${frames}/portal_hinged.json --steel=s235 --gamma-m1 1,1)
+tarvel_frame_test(steel_json ${point} 0
+  "\"resistance\":\\{\"steel\":\"S355\",\"f_y\":355,\"class\":1,[^}]+\\},\"resistance_exact\":\\{[^}]+\\},\"resistance_error\":null\\}"
+  "^$" ${frames}/portal_hinged.json --steel S355 --json)
+tarvel_frame_test(steel_unknown ${point} 2 "^$" "^tarvel-frame: --steel: [^\n]+\nВижте"
+  ${frames}/portal_hinged.json --steel S460)
+tarvel_frame_test(gamma_without_steel ${point} 2 "^$"
+  "^tarvel-frame: --gamma-m1 върви само със --steel\n" ${frames}/portal_hinged.json --gamma-m1 1.1)
+tarvel_frame_test(gamma_not_positive ${point} 2 "^$"
+  "^tarvel-frame: --gamma-m0 трябва да е положително число, а не '0'\n"
+  ${frames}/portal_hinged.json --steel S235 --gamma-m0 0)

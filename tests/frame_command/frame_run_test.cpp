@@ -25,11 +25,12 @@ struct Outcome
 };
 
 Outcome run(const std::string &json, bool asJson, char16_t separator = u'.',
-            std::string catalogue = kCatalogue)
+            std::string catalogue = kCatalogue,
+            const std::optional<ResistanceRequest> &resistance = std::nullopt)
 {
     command::CatalogueSource source(catalogue, {}, u'.');
     std::ostringstream out, err;
-    const int status = solveFrameFile(json, asJson, source, separator, out, err);
+    const int status = solveFrameFile(json, asJson, source, separator, out, err, resistance);
     return {status, out.str(), err.str()};
 }
 
@@ -167,6 +168,55 @@ TEST(FrameRun, NamesThePlaceOfWhatCannotBeSolved)
         EXPECT_EQ(result.err.substr(0, row.message.size()), row.message) << result.err;
         EXPECT_EQ(result.err.back(), '\n');
     }
+}
+
+// With a steel, each catalogue column's N_b,Rd with both μ over L_cr = μ·h in the frame's plane
+// and h out of it. The portal's HEB 200 in S235, worked apart from the program: A = 78.0812 cm²,
+// curve b about y–y: with the code's μ 2.4641965 N_cr = 777.675 kN, χ = 0.329297, N_b,Rd =
+// 604.231 kN; with the exact μ 2.4421268 N_cr = 791.795 kN (the frame's own), χ = 0.334156,
+// N_b,Rd = 613.146 kN; about z–z (curve c, 500 cm) 937.324 kN. A column given by J gets none.
+TEST(FrameRun, ResistanceBesideEachCatalogueColumn)
+{
+    const ResistanceRequest s235 {
+        .steel = resistance::SteelGrade::S235, .gammaM0 = 1, .gammaM1 = 1};
+    const std::string frame
+        = R"({"bays": [1000], "base": "hinged", "storeys": [{"height": 500, "columns": [
+        {"section": "HEB 200", "N": 500}, {"J": 5696, "N": 500}], "beams": [{"J": 8356}]}]})";
+    const Outcome result = run(frame, true, u'.', kCatalogue, s235);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QJsonArray columns = parsed(result.out).value(QLatin1StringView("columns")).toArray();
+    ASSERT_EQ(columns.size(), 2);
+    const QJsonObject picked = columns.at(0).toObject();
+    const QJsonObject code = picked.value(QLatin1StringView("resistance")).toObject();
+    const QJsonObject exact = picked.value(QLatin1StringView("resistance_exact")).toObject();
+    const auto number = [](const QJsonObject &object, const char *key) {
+        return object.value(QLatin1StringView(key)).toDouble();
+    };
+    EXPECT_NEAR(number(code, "A"), 78.0812398, 1e-6);
+    EXPECT_NEAR(number(code, "chi_y"), 0.329297287, 1e-8);
+    EXPECT_NEAR(number(code, "N_b_Rd"), 604.2305999, 1e-6);
+    EXPECT_NEAR(number(exact, "N_b_Rd"), 613.1461853, 1e-6);
+    EXPECT_NEAR(number(exact, "N_b_Rd_z"), 937.3244183, 1e-6);
+    EXPECT_NEAR(number(code, "utilisation"), 500 / 604.2305999, 1e-9);
+    EXPECT_TRUE(picked.value(QLatin1StringView("resistance_error")).isNull());
+    const QJsonObject typed = columns.at(1).toObject();
+    EXPECT_TRUE(typed.value(QLatin1StringView("resistance")).isNull());
+    EXPECT_TRUE(typed.value(QLatin1StringView("resistance_exact")).isNull());
+    EXPECT_TRUE(typed.value(QLatin1StringView("resistance_error")).isString());
+
+    // The plain report: a row for the section, the typed column named once, the factors printed.
+    const ResistanceRequest s235Factor {
+        .steel = resistance::SteelGrade::S235, .gammaM0 = 1, .gammaM1 = 1.1};
+    const Outcome plain = run(frame, false, u',', kCatalogue, s235Factor);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (const char *expected :
+         {"стомана S235, γM0 = 1,00, γM1 = 1,10",
+          "   1   1  HEB 200     1    500       549,3 y–y  0,910    557,4 y–y  0,897\n",
+          "(етаж/ос 1/2): за тях сечението не е известно.\n"})
+        EXPECT_NE(plain.out.find(expected), std::string::npos) << expected << "\n" << plain.out;
+    EXPECT_EQ(plain.out.find("1/1"), std::string::npos) << plain.out;
+    // Without a steel the reports stay as they were.
+    EXPECT_EQ(run(frame, true).out.find("resistance"), std::string::npos);
 }
 
 } // namespace

@@ -119,6 +119,7 @@ int main(int argc, char *argv[])
     check->findChild<QLineEdit *>(u"ProjectEdit"_s)->setText(u"Склад, гр. Враца"_s);
     check->findChild<QLineEdit *>(u"ElementEdit"_s)->setText(u"Колона К-3, ос Б/4"_s);
     check->findChild<QLineEdit *>(u"EngineerEdit"_s)->setText(u"инж. И. Петров"_s);
+    check->findChild<QLineEdit *>(u"AxialForceEdit"_s)->setText(u"30"_s);
     QApplication::processEvents();
     save(check, u"check-window"_s);
     save(check->chartView(), u"mu-chart"_s);
