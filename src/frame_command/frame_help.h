@@ -9,6 +9,7 @@ namespace tarvel::frame_command {
 inline constexpr std::string_view kFrameHelpText = R"(Usage:
   tarvel-frame FRAME.json [--json] [--catalogue FILE]
                [--steel S235|S275|S355 [--gamma-m0 X] [--gamma-m1 X]]
+  tarvel-frame --window [FRAME.json]
   tarvel-frame --help | --version
 
 The exact elastic buckling of a whole plane frame of storeys and bays with rigid joints: the
@@ -29,6 +30,9 @@ code's mu for the same column and the difference.
                 one) and resistance_error, the objects as tarvel-mu writes them
   --gamma-m0, --gamma-m1
                 the partial factors, 1.00 unless given (only with --steel)
+  --window      opens the frame window instead, with the file when one is given: the frame
+                as data, its drawing with the buckling mode, every column's mu, solved at
+                every edit; it must be the first argument
 
 FRAME.json, one object (lengths in cm, J in cm4, N in kN, S in kN*m/rad):
   { "bays": [600, 800],

@@ -18,7 +18,7 @@ set(comma bg_BG.UTF-8)
 set(usage "^tarvel-frame: [^\n]+\nВижте 'tarvel-frame --help'.\n$")
 
 tarvel_frame_test(version ${point} 0 "^tarvel-frame ${PROJECT_VERSION}\n$" "^$" --version)
-tarvel_frame_test(help ${point} 0 "^Usage:.*FRAME.json.*Exit status:" "^$" --help)
+tarvel_frame_test(help ${point} 0 "^Usage:.*FRAME.json.*--window \\[FRAME.json\\].*Exit status:" "^$" --help)
 
 # A symmetric portal of HEB 200 columns (500 cm, N = 500 kN) and an IPE 300 beam of 1000 cm:
 # v·tan v = 6n (hinged feet) and v·cot v = −6n (fixed), n = 0.733497; 30-digit roots computed
