@@ -152,7 +152,8 @@ void paintFrame(QPainter &painter, const QRectF &area, const FrameResults &resul
         return;
     }
     const double left = room.left() + (room.width() - g.x.back() * scale) / 2;
-    const double base = room.bottom();
+    // Centred both ways: a narrow view leaves room above and below the frame, not all above it.
+    const double base = room.bottom() - (room.height() - (height + amplitude) * scale) / 2;
     const auto at = [&](double x, double y) { return QPointF(left + x * scale, base - y * scale); };
 
     if (style.outOfDate) {

@@ -46,10 +46,13 @@ QTableWidget *table(QWidget *parent, const QString &objectName, const QString &a
     return t;
 }
 
-// Figures stand right-aligned under right-aligned headings, as in any table of numbers.
-void alignNumbers(QTableWidget *t, std::initializer_list<int> columns)
+// Figures stand right-aligned under right-aligned headings, as in any table of numbers; words
+// and their headings to the left.
+void alignNumbers(QTableWidget *t, std::initializer_list<int> figures)
 {
-    for (const int c : columns)
+    for (int c = 0; c < t->columnCount(); ++c)
+        t->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (const int c : figures)
         t->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -241,6 +244,10 @@ QWidget *FrameWindow::createResults()
     warning.setColor(QPalette::WindowText, QColor(180, 20, 20));
     m_message->setPalette(warning);
     layout->addWidget(m_message);
+    // The values are reached by Tab for a screen reader; a sighted user sees where the focus is.
+    for (QLabel *label : {m_lambda, m_mode, m_message})
+        label->setStyleSheet(u"QLabel { border: 1px solid transparent; padding: 1px; }"
+                             " QLabel:focus { border: 1px dotted palette(highlight); }"_s);
     m_table = table(panel, u"resultsTable"_s, u"μ на колоните"_s,
                     {u"Етаж"_s, u"Ос"_s, u"Сечение"_s, u"N, kN"_s, u"Ncr, kN"_s, u"μ точно"_s,
                      u"μ по норма"_s, u"Разлика, %"_s});
