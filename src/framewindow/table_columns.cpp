@@ -31,9 +31,12 @@ ColumnWidths::ColumnWidths(QTableWidget *table, bool holdWidth)
 {
     table->horizontalHeader()->setStretchLastSection(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // The viewport's width is what the columns share; it changes with the window and when the
-    // vertical scroll bar comes or goes.
+    // The viewport's width is what the columns share; it changes with the window, when the
+    // vertical scroll bar comes or goes, and when the row headings widen, which moves the
+    // viewport's edge without always resizing it while the table is being laid out.
     table->viewport()->installEventFilter(this);
+    connect(table->verticalHeader(), &QHeaderView::geometriesChanged, this, &ColumnWidths::share,
+            Qt::QueuedConnection);
 }
 
 void ColumnWidths::setEditorTexts(int column, QStringList texts, bool list)

@@ -415,9 +415,35 @@ private Q_SLOTS:
 
     void theTablesOnTheLeftShowEveryColumnWholeAtTheFirstSize()
     {
-        // A larger frame than a new one: longer row headings ("Ет. 10, колона 5"), vertical
-        // scroll bars, an elastic base, the catalogue's longest designation and a long N.
+        const auto checkWhole = [](FrameWindow &window, const char *when) {
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCoreApplication::processEvents();
+            for (const QString &name :
+                 {u"baysTable"_s, u"storeysTable"_s, u"basesTable"_s, u"membersTable"_s}) {
+                auto *table = tableOf(window, name);
+                const QString where = name + u", "_s + QString::fromLatin1(when);
+                QVERIFY2(!table->horizontalScrollBar()->isVisible(), qPrintable(where));
+                // Within the window, not cut by its right edge.
+                QVERIFY2(table->mapTo(&window, QPoint(table->width(), 0)).x() <= window.width(),
+                         qPrintable(where));
+                const QAbstractItemView *view = table;
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const int shown = table->horizontalHeader()->sectionSize(c);
+                    QVERIFY2(
+                        shown >= table->horizontalHeader()->sectionSizeHint(c),
+                        qPrintable(u"%1: the heading of column %2 is cut"_s.arg(where).arg(c)));
+                    QVERIFY2(shown >= view->sizeHintForColumn(c),
+                             qPrintable(u"%1: a text in column %2 is cut"_s.arg(where).arg(c)));
+                }
+            }
+        };
         auto window = openWindow();
+        checkWhole(*window, "a new frame");
+        if (QTest::currentTestFailed())
+            return;
+
+        // A larger frame: longer row headings ("Ет. 10, колона 5"), vertical scroll bars, an
+        // elastic base, the catalogue's longest designation and a long N.
         for (int k = 0; k < 3; ++k)
             window->addBay();
         for (int k = 0; k < 9; ++k)
@@ -427,25 +453,9 @@ private Q_SLOTS:
         memberCell(*window, 9, true, 4, 0)->setText(u"SHS 500x500x12.5"_s);
         memberCell(*window, 0, true, 1, 3)->setText(withSeparator(u"12345.5"_s));
         QVERIFY2(window->problem().isEmpty(), qPrintable(window->problem()));
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCoreApplication::processEvents();
-
-        for (const QString &name :
-             {u"baysTable"_s, u"storeysTable"_s, u"basesTable"_s, u"membersTable"_s}) {
-            auto *table = tableOf(*window, name);
-            QVERIFY2(!table->horizontalScrollBar()->isVisible(), qPrintable(name));
-            // Within the window, not cut by its right edge.
-            QVERIFY2(table->mapTo(window.get(), QPoint(table->width(), 0)).x() <= window->width(),
-                     qPrintable(name));
-            const QAbstractItemView *view = table;
-            for (int c = 0; c < table->columnCount(); ++c) {
-                const int shown = table->horizontalHeader()->sectionSize(c);
-                QVERIFY2(shown >= table->horizontalHeader()->sectionSizeHint(c),
-                         qPrintable(u"%1: the heading of column %2 is cut"_s.arg(name).arg(c)));
-                QVERIFY2(shown >= view->sizeHintForColumn(c),
-                         qPrintable(u"%1: a text in column %2 is cut"_s.arg(name).arg(c)));
-            }
-        }
+        checkWhole(*window, "a larger frame");
+        if (QTest::currentTestFailed())
+            return;
 
         // The figures of the results stand right-aligned, the section names left.
         auto *results = tableOf(*window, u"resultsTable"_s);
