@@ -1,6 +1,7 @@
 #include "framewindow/frame_drawing.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -222,11 +223,23 @@ void paintFrame(QPainter &painter, const QRectF &area, const FrameResults &resul
 
     // Section names: beams above their middle, columns along their left side, each cut short
     // with an ellipsis where its member is too short for it, rather than running into the next.
+    // A frame repeats a few names over members of a few lengths: each is fitted once.
+    QHash<QString, QString> fitted;
     const auto name = [&](const framefile::MemberSource *source, double j, double length) {
         const QString text = source && source->section ? QString::fromStdString(*source->section)
                                                        : u"J="_s + numberText(j, style.separator);
-        const QString fitted = metrics.elidedText(text, Qt::ElideRight, length - 4);
-        return fitted.size() > 1 ? fitted : QString(); // a lone ellipsis says nothing
+        const int space = int(length) - 4;
+        const QString key = text + u'|' + QString::number(space);
+        auto found = fitted.constFind(key);
+        if (found == fitted.constEnd()) {
+            QString shown = metrics.horizontalAdvance(text) <= space
+                ? text
+                : metrics.elidedText(text, Qt::ElideRight, space);
+            if (shown.size() < 2)
+                shown.clear(); // a lone ellipsis says nothing
+            found = fitted.insert(key, shown);
+        }
+        return *found;
     };
     painter.setPen(MemberColour);
     for (std::size_t s = 0; s < model.storeys.size(); ++s) {
