@@ -1,6 +1,7 @@
 #include "framewindow/frame_drawing.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -152,7 +153,8 @@ void paintFrame(QPainter &painter, const QRectF &area, const FrameResults &resul
         return;
     }
     const double left = room.left() + (room.width() - g.x.back() * scale) / 2;
-    const double base = room.bottom();
+    // Centred both ways: a narrow view leaves room above and below the frame, not all above it.
+    const double base = room.bottom() - (room.height() - (height + amplitude) * scale) / 2;
     const auto at = [&](double x, double y) { return QPointF(left + x * scale, base - y * scale); };
 
     if (style.outOfDate) {
@@ -179,29 +181,38 @@ void paintFrame(QPainter &painter, const QRectF &area, const FrameResults &resul
             painter.drawLine(at(g.x[b], g.y[s + 1]), at(g.x[b + 1], g.y[s + 1]));
     }
 
-    // Bases: a triangle turns, a hatched bar holds, a spring between them for an elastic one.
-    const double symbol = std::clamp(line * 0.9, 8.0, 16.0);
+    // Bases: a triangle turns, a hatched bar holds; an elastic base is a turning joint tied to
+    // the ground by a spiral spring.
+    const double symbol = std::clamp(line * 0.9, 8.0, 24.0);
     for (std::size_t l = 0; l < model.lines(); ++l) {
         const QPointF foot = at(g.x[l], 0);
         const auto kind
             = l < model.bases.size() ? model.bases[l].kind : stability::FrameBase::Kind::Fixed;
         painter.setPen(QPen(MemberColour, 1.4));
         painter.setBrush(Qt::NoBrush);
-        double ground = foot.y();
-        if (kind != stability::FrameBase::Kind::Fixed) {
+        const double ground = foot.y()
+            + (kind == stability::FrameBase::Kind::Fixed        ? 0
+                   : kind == stability::FrameBase::Kind::Hinged ? symbol
+                                                                : symbol * 1.2);
+        if (kind == stability::FrameBase::Kind::Hinged) {
             QPolygonF triangle;
             triangle << foot << foot + QPointF(-symbol * 0.6, symbol)
                      << foot + QPointF(symbol * 0.6, symbol);
             painter.drawPolygon(triangle);
-            ground += symbol;
-        }
-        if (kind == stability::FrameBase::Kind::Elastic) {
-            QPainterPath spiral;
-            spiral.moveTo(foot);
-            spiral.arcTo(QRectF(foot.x() - symbol * 0.9, foot.y() - symbol * 0.9, symbol * 1.8,
-                                symbol * 1.8),
-                         180, 270);
-            painter.drawPath(spiral);
+        } else if (kind == stability::FrameBase::Kind::Elastic) {
+            // A turn and a half outward from the joint, ending straight below it, on the ground.
+            const double outer = symbol * 0.9;
+            QPolygonF spiral;
+            for (int k = 0; k <= 48; ++k) {
+                const double t = k / 48.0, angle = M_PI / 2 - (1 - t) * 3 * M_PI;
+                const double r = outer * (0.25 + 0.75 * t);
+                spiral << foot + QPointF(r * std::cos(angle), r * std::sin(angle));
+            }
+            spiral << QPointF(foot.x(), ground);
+            painter.drawPolyline(spiral);
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(foot, symbol * 0.17, symbol * 0.17);
+            painter.setBrush(Qt::NoBrush);
         }
         painter.drawLine(QPointF(foot.x() - symbol, ground), QPointF(foot.x() + symbol, ground));
         for (int k = 0; k < 5; ++k) {
@@ -210,10 +221,25 @@ void paintFrame(QPainter &painter, const QRectF &area, const FrameResults &resul
         }
     }
 
-    // Section names: beams above their middle, columns along their left side.
-    const auto name = [](const framefile::MemberSource *source, double j) {
-        return source && source->section ? QString::fromStdString(*source->section)
-                                         : u"J="_s + QString::number(j, 'g', 6);
+    // Section names: beams above their middle, columns along their left side, each cut short
+    // with an ellipsis where its member is too short for it, rather than running into the next.
+    // A frame repeats a few names over members of a few lengths: each is fitted once.
+    QHash<QString, QString> fitted;
+    const auto name = [&](const framefile::MemberSource *source, double j, double length) {
+        const QString text = source && source->section ? QString::fromStdString(*source->section)
+                                                       : u"J="_s + numberText(j, style.separator);
+        const int space = int(length) - 4;
+        const QString key = text + u'|' + QString::number(space);
+        auto found = fitted.constFind(key);
+        if (found == fitted.constEnd()) {
+            QString shown = metrics.horizontalAdvance(text) <= space
+                ? text
+                : metrics.elidedText(text, Qt::ElideRight, space);
+            if (shown.size() < 2)
+                shown.clear(); // a lone ellipsis says nothing
+            found = fitted.insert(key, shown);
+        }
+        return *found;
     };
     painter.setPen(MemberColour);
     for (std::size_t s = 0; s < model.storeys.size(); ++s) {
@@ -225,7 +251,8 @@ void paintFrame(QPainter &painter, const QRectF &area, const FrameResults &resul
                 : nullptr;
             const QPointF a = at(g.x[b], g.y[s + 1]), c = at(g.x[b + 1], g.y[s + 1]);
             painter.drawText(QRectF(a.x(), a.y() - line - 2, c.x() - a.x(), line),
-                             Qt::AlignHCenter | Qt::AlignBottom, name(source, storey.beams[b].j));
+                             Qt::AlignHCenter | Qt::AlignBottom,
+                             name(source, storey.beams[b].j, c.x() - a.x()));
         }
         for (std::size_t l = 0; l < model.lines(); ++l) {
             const framefile::MemberSource *source
@@ -237,7 +264,8 @@ void paintFrame(QPainter &painter, const QRectF &area, const FrameResults &resul
             painter.translate(foot.x() - 3, foot.y());
             painter.rotate(-90);
             painter.drawText(QRectF(0, -line, foot.y() - head.y(), line),
-                             Qt::AlignHCenter | Qt::AlignBottom, name(source, storey.columns[l].j));
+                             Qt::AlignHCenter | Qt::AlignBottom,
+                             name(source, storey.columns[l].j, foot.y() - head.y()));
             painter.restore();
         }
     }

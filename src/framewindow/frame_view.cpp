@@ -1,6 +1,7 @@
 #include "framewindow/frame_view.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,7 +41,12 @@ void FrameView::paintEvent(QPaintEvent *)
     if (!m_results)
         return;
     QPainter painter(this);
-    m_style.fontPixels = font().pixelSize() > 0 ? font().pixelSize() : 11;
+    if (hasFocus()) { // reached by Tab: a dotted frame shows it, as round the values below
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+    // The window's own text size, which a font set in points and the display's scale decide.
+    m_style.fontPixels = QFontInfo(font()).pixelSize();
     paintFrame(painter, QRectF(rect()).adjusted(6, 6, -6, -6), *m_results, m_style);
 }
 

@@ -5,6 +5,7 @@
 
 #include "framewindow/frame_view.h"
 #include "framewindow/live_delegate.h"
+#include "framewindow/table_columns.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
@@ -35,13 +36,28 @@ QTableWidget *table(QWidget *parent, const QString &objectName, const QString &a
     t->setObjectName(objectName);
     t->setAccessibleName(accessibleName);
     t->setHorizontalHeaderLabels(headings);
-    t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 8);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setTabKeyNavigation(false); // Tab leaves the table; the arrows move within it
-    t->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // As in a spreadsheet: typing replaces the cell, F2 or a second click edits it. A cell that
+    // opened its editor on merely becoming current would greet the window in edit mode.
+    t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                       | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     return t;
 }
+
+// Figures stand right-aligned under right-aligned headings, as in any table of numbers; words
+// and their headings to the left.
+void alignNumbers(QTableWidget *t, std::initializer_list<int> figures)
+{
+    for (int c = 0; c < t->columnCount(); ++c)
+        t->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (const int c : figures)
+        t->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The longest number a user is likely to type into a field.
+const QString LongNumber = u"000000,0"_s;
 
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &text)
 {
@@ -73,10 +89,58 @@ FrameWindow::FrameWindow(SectionCatalogue catalogue, QString program, QWidget *p
     splitter->setChildrenCollapsible(false);
     setCentralWidget(splitter);
     createMenus();
-    resize(1200, 780);
+    fitColumns();
     fillTables();
     recompute();
     updateTitle();
+    orderTabs();
+    setFirstSize();
+}
+
+void FrameWindow::fitColumns()
+{
+    // The tables on the left keep the width their columns need: the window is made no narrower
+    // than that, and the splitter cannot squeeze them. The results table may scroll.
+    for (QTableWidget *t : {m_bays, m_storeys, m_bases, m_members, m_table})
+        m_widths.push_back(new ColumnWidths(t, t != m_table));
+    m_widths[0]->setEditorTexts(0, {LongNumber});
+    m_widths[1]->setEditorTexts(0, {LongNumber});
+    m_widths[2]->setEditorTexts(0, {u"запъване"_s, u"става"_s, u"еластично запъване"_s}, true);
+    m_widths[2]->setEditorTexts(1, {LongNumber});
+    m_widths[3]->setEditorTexts(0, m_catalogue.designations(), true);
+    m_widths[3]->setEditorTexts(1, {u"Jx"_s, u"Jy"_s}, true);
+    m_widths[3]->setEditorTexts(2, {LongNumber});
+    m_widths[3]->setEditorTexts(3, {LongNumber});
+}
+
+void FrameWindow::setFirstSize()
+{
+    // The left side at the width its tables need and a little more, the drawing as wide again
+    // at least; no larger than the screen's free area, where a window manager's frame must fit
+    // too, unless the tables need more.
+    auto *splitter = static_cast<QSplitter *>(centralWidget());
+    const int left = splitter->widget(0)->minimumSizeHint().width() * 21 / 20;
+    const QSize wanted(std::max(1200, left * 2 + 80), 780);
+    const QSize screen = this->screen()->availableGeometry().size() * 0.94;
+    resize(wanted.boundedTo(screen).expandedTo(minimumSizeHint()));
+    splitter->setSizes({left, width() - left});
+}
+
+void FrameWindow::orderTabs()
+{
+    // Each table before its own buttons, then down the left side, then the drawing and the
+    // results line by line.
+    QWidget *previous = nullptr;
+    for (const char *name :
+         {"baysTable", "addBay", "removeBay", "storeysTable", "addStorey", "removeStorey",
+          "basesTable", "membersTable", "frameView", "lambdaLabel", "modeLabel", "copyResults",
+          "messageLabel", "resultsTable"}) {
+        auto *next = findChild<QWidget *>(QString::fromLatin1(name));
+        Q_ASSERT(next);
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 QWidget *FrameWindow::createEditor()
@@ -91,12 +155,14 @@ QWidget *FrameWindow::createEditor()
     m_storeys = table(frameBox, u"storeysTable"_s, u"Етажи, от долу нагоре"_s,
                       {u"Височина, cm"_s, u"Укрепен"_s});
     m_storeys->setItemDelegateForColumn(0, new LiveDelegate({}, false, m_storeys));
+    alignNumbers(m_bays, {0});
+    alignNumbers(m_storeys, {0});
     frameLayout->addWidget(m_bays, 0, 0, 1, 2);
     frameLayout->addWidget(m_storeys, 0, 2, 1, 2);
     auto *addBayButton = button(frameBox, u"addBay"_s, u"Добави &отвор"_s);
-    auto *removeBayButton = button(frameBox, u"removeBay"_s, u"Премахни отвор"_s);
+    auto *removeBayButton = button(frameBox, u"removeBay"_s, u"Пре&махни отвор"_s);
     auto *addStoreyButton = button(frameBox, u"addStorey"_s, u"Добави &етаж"_s);
-    auto *removeStoreyButton = button(frameBox, u"removeStorey"_s, u"Премахни етаж"_s);
+    auto *removeStoreyButton = button(frameBox, u"removeStorey"_s, u"Премахни е&таж"_s);
     frameLayout->addWidget(addBayButton, 1, 0);
     frameLayout->addWidget(removeBayButton, 1, 1);
     frameLayout->addWidget(addStoreyButton, 1, 2);
@@ -120,6 +186,7 @@ QWidget *FrameWindow::createEditor()
     m_bases->setItemDelegateForColumn(
         0, new LiveDelegate({u"запъване"_s, u"става"_s, u"еластично запъване"_s}, false, m_bases));
     m_bases->setItemDelegateForColumn(1, new LiveDelegate({}, false, m_bases));
+    alignNumbers(m_bases, {1});
     basesLayout->addWidget(m_bases);
     layout->addWidget(basesBox, 2);
 
@@ -133,6 +200,7 @@ QWidget *FrameWindow::createEditor()
     m_members->setItemDelegateForColumn(1, new LiveDelegate({u"Jx"_s, u"Jy"_s}, false, m_members));
     m_members->setItemDelegateForColumn(2, new LiveDelegate({}, false, m_members));
     m_members->setItemDelegateForColumn(3, new LiveDelegate({}, false, m_members));
+    alignNumbers(m_members, {2, 3});
     membersLayout->addWidget(m_members);
     auto *note = new QLabel(
         m_catalogue.empty()
@@ -176,9 +244,14 @@ QWidget *FrameWindow::createResults()
     warning.setColor(QPalette::WindowText, QColor(180, 20, 20));
     m_message->setPalette(warning);
     layout->addWidget(m_message);
+    // The values are reached by Tab for a screen reader; a sighted user sees where the focus is.
+    for (QLabel *label : {m_lambda, m_mode, m_message})
+        label->setStyleSheet(u"QLabel { border: 1px solid transparent; padding: 1px; }"
+                             " QLabel:focus { border: 1px dotted palette(highlight); }"_s);
     m_table = table(panel, u"resultsTable"_s, u"μ на колоните"_s,
                     {u"Етаж"_s, u"Ос"_s, u"Сечение"_s, u"N, kN"_s, u"Ncr, kN"_s, u"μ точно"_s,
                      u"μ по норма"_s, u"Разлика, %"_s});
+    alignNumbers(m_table, {0, 1, 3, 4, 5, 6, 7});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -220,7 +293,7 @@ void FrameWindow::createMenus()
         &FrameWindow::addStorey);
     add(frame, u"actionRemoveStorey"_s, u"Премахни е&таж"_s, QKeySequence(),
         &FrameWindow::removeStorey);
-    QMenu *edit = menuBar()->addMenu(u"&Редактиране"_s);
+    QMenu *edit = menuBar()->addMenu(u"Ре&дактиране"_s);
     add(edit, u"actionCopy"_s, u"&Копирай таблицата на μ"_s, QKeySequence(u"Ctrl+Shift+C"_s),
         &FrameWindow::copyResults);
 }

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -25,6 +26,7 @@ class QTableWidgetItem;
 
 namespace tarvel::framewindow {
 
+class ColumnWidths;
 class FrameView;
 
 class FrameWindow : public QMainWindow
@@ -75,6 +77,9 @@ private:
     QWidget *createResults();
     void createMenus();
 
+    void fitColumns();
+    void setFirstSize();
+    void orderTabs();
     void fillTables();
     void tableEdited(QTableWidgetItem *item);
     void recompute();
@@ -109,6 +114,7 @@ private:
     QLabel *m_mode = nullptr;
     QLabel *m_message = nullptr;
     QTableWidget *m_table = nullptr;
+    std::vector<ColumnWidths *> m_widths; // one per table
 };
 
 } // namespace tarvel::framewindow

@@ -4,6 +4,7 @@
 #include "framewindow/frame_window.h"
 
 #include "framewindow/frame_view.h"
+#include "framewindow/table_columns.h"
 #include "platform/regional_settings.h"
 
 #include <QAccessible>
@@ -44,9 +45,13 @@ Kind kindOf(const QString &name)
     return Kind::Fixed;
 }
 
-QTableWidgetItem *cell(const QString &text, bool editable)
+constexpr Qt::Alignment Figure = Qt::AlignRight | Qt::AlignVCenter;
+
+QTableWidgetItem *cell(const QString &text, bool editable, Qt::Alignment alignment = {})
 {
     auto *item = new QTableWidgetItem(text);
+    if (alignment)
+        item->setTextAlignment(alignment);
     if (!editable) {
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         item->setForeground(ReadOnlyText);
@@ -62,6 +67,7 @@ public:
         : QTableWidgetItem(text)
     {
         setData(Qt::UserRole, value);
+        setTextAlignment(Figure);
     }
     bool operator<(const QTableWidgetItem &other) const override
     {
@@ -110,12 +116,12 @@ void FrameWindow::fillTables()
     m_bays->setRowCount(int(m_texts.bays.size()));
     for (std::size_t b = 0; b < m_texts.bays.size(); ++b) {
         m_bays->setVerticalHeaderItem(int(b), new QTableWidgetItem(u"Отвор %1"_s.arg(b + 1)));
-        m_bays->setItem(int(b), 0, cell(m_texts.bays[b], true));
+        m_bays->setItem(int(b), 0, cell(m_texts.bays[b], true, Figure));
     }
     m_storeys->setRowCount(int(m_texts.storeys.size()));
     for (std::size_t s = 0; s < m_texts.storeys.size(); ++s) {
         m_storeys->setVerticalHeaderItem(int(s), new QTableWidgetItem(u"Етаж %1"_s.arg(s + 1)));
-        m_storeys->setItem(int(s), 0, cell(m_texts.storeys[s].height, true));
+        m_storeys->setItem(int(s), 0, cell(m_texts.storeys[s].height, true, Figure));
         auto *braced = new QTableWidgetItem(m_texts.storeys[s].braced ? u"да"_s : u"не"_s);
         braced->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         braced->setCheckState(m_texts.storeys[s].braced ? Qt::Checked : Qt::Unchecked);
@@ -127,7 +133,7 @@ void FrameWindow::fillTables()
         m_bases->setVerticalHeaderItem(int(l), new QTableWidgetItem(u"Ос %1"_s.arg(l + 1)));
         m_bases->setItem(int(l), 0, cell(kindName(m_texts.bases[l].kind), true));
         m_bases->setItem(int(l), 1,
-                         cell(elastic ? m_texts.bases[l].stiffness : QString(), elastic));
+                         cell(elastic ? m_texts.bases[l].stiffness : QString(), elastic, Figure));
     }
     const int rows = int(m_texts.storeys.size() * (m_texts.lines() + m_texts.bays.size()));
     m_members->setRowCount(rows);
@@ -150,11 +156,11 @@ void FrameWindow::fillTables()
             const std::optional<double> found = m_catalogue.j(texts.section, texts.axis);
             j = found ? numberText(*found, separator()) : u"—"_s;
         }
-        m_members->setItem(r, 2, cell(j, !catalogue));
-        m_members->setItem(r, 3, cell(row.column ? texts.n : QString(), row.column));
+        m_members->setItem(r, 2, cell(j, !catalogue, Figure));
+        m_members->setItem(r, 3, cell(row.column ? texts.n : QString(), row.column, Figure));
     }
-    for (QTableWidget *t : {m_bases, m_members})
-        t->resizeColumnsToContents();
+    for (std::size_t t = 0; t < 4; ++t)
+        m_widths[t]->refit(); // the row headings and the texts change with the frame
     m_filling = false;
 }
 
@@ -333,15 +339,18 @@ void FrameWindow::showResults()
         QTableWidgetItem *difference
             = number(row.difference ? std::optional(*row.difference * 100) : std::nullopt, 1);
         if (row.unconservative) {
+            // The mark before the figure, so that the figures still line up on the right.
             difference->setForeground(QColor(190, 20, 20));
-            difference->setText(difference->text() + u" !"_s);
-            difference->setData(Qt::AccessibleTextRole,
-                                QString(difference->text() + u" — по нормата под точното"_s));
+            difference->setText(u"! "_s + difference->text());
+            difference->setToolTip(u"μ по нормата е с повече от 2 % под точното"_s);
+            difference->setData(
+                Qt::AccessibleTextRole,
+                QString(difference->text().mid(2) + u" — по нормата под точното"_s));
         }
         m_table->setItem(r, 7, difference);
     }
     m_table->setSortingEnabled(true);
-    m_table->resizeColumnsToContents();
+    m_widths.back()->refit();
 }
 
 void FrameWindow::markProblem()

@@ -19,6 +19,9 @@ QWidget *LiveDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     if (m_choices.isEmpty()) {
         auto *line = new QLineEdit(parent);
         line->setAccessibleName(name);
+        // Typed where the figure stands.
+        if (const QVariant alignment = index.data(Qt::TextAlignmentRole); alignment.isValid())
+            line->setAlignment(Qt::Alignment(alignment.toInt()));
         connect(line, &QLineEdit::textEdited, this,
                 [this, line] { Q_EMIT const_cast<LiveDelegate *>(this)->commitData(line); });
         return line;

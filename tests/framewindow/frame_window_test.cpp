@@ -2,7 +2,9 @@
 // its place with the last result kept, files opened and saved in tarvel-frame's format (and a
 // damaged one refused with nothing changed), the question before unsaved changes are lost, Del
 // on a bay, the sorted table, and the calculation sheet read back through pdftotext. The mode's
-// drawn shape is checked against the lean of a column on a hinge.
+// drawn shape is checked against the lean of a column on a hinge. The window's layout is checked
+// at the display scale the run was started with (CTest runs it at 100, 150 and 200 %): the
+// tables on the left whole at the first size, and Tab through the whole window.
 
 #include "dialog_watcher.h"
 #include "gui_fixture.h"
@@ -17,10 +19,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -406,6 +411,91 @@ private Q_SLOTS:
         QVERIFY2(box.hasMatch(), bytes.left(2000).constData());
         QCOMPARE(std::lround(box.captured(1).toDouble()), 842L);
         QCOMPARE(std::lround(box.captured(2).toDouble()), 595L);
+    }
+
+    void theTablesOnTheLeftShowEveryColumnWholeAtTheFirstSize()
+    {
+        const auto checkWhole = [](FrameWindow &window, const char *when) {
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCoreApplication::processEvents();
+            for (const QString &name :
+                 {u"baysTable"_s, u"storeysTable"_s, u"basesTable"_s, u"membersTable"_s}) {
+                auto *table = tableOf(window, name);
+                const QString where = name + u", "_s + QString::fromLatin1(when);
+                QVERIFY2(!table->horizontalScrollBar()->isVisible(), qPrintable(where));
+                // Within the window, not cut by its right edge.
+                QVERIFY2(table->mapTo(&window, QPoint(table->width(), 0)).x() <= window.width(),
+                         qPrintable(where));
+                const QAbstractItemView *view = table;
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const int shown = table->horizontalHeader()->sectionSize(c);
+                    QVERIFY2(
+                        shown >= table->horizontalHeader()->sectionSizeHint(c),
+                        qPrintable(u"%1: the heading of column %2 is cut"_s.arg(where).arg(c)));
+                    QVERIFY2(shown >= view->sizeHintForColumn(c),
+                             qPrintable(u"%1: a text in column %2 is cut"_s.arg(where).arg(c)));
+                }
+            }
+        };
+        auto window = openWindow();
+        checkWhole(*window, "a new frame");
+        if (QTest::currentTestFailed())
+            return;
+
+        // A larger frame: longer row headings ("Ет. 10, колона 5"), vertical scroll bars, an
+        // elastic base, the catalogue's longest designation and a long N.
+        for (int k = 0; k < 3; ++k)
+            window->addBay();
+        for (int k = 0; k < 9; ++k)
+            window->addStorey();
+        tableOf(*window, u"basesTable"_s)->item(4, 0)->setText(u"еластично запъване"_s);
+        tableOf(*window, u"basesTable"_s)->item(4, 1)->setText(u"125000"_s);
+        memberCell(*window, 9, true, 4, 0)->setText(u"SHS 500x500x12.5"_s);
+        memberCell(*window, 0, true, 1, 3)->setText(withSeparator(u"12345.5"_s));
+        QVERIFY2(window->problem().isEmpty(), qPrintable(window->problem()));
+        checkWhole(*window, "a larger frame");
+        if (QTest::currentTestFailed())
+            return;
+
+        // The figures of the results stand right-aligned, the section names left.
+        auto *results = tableOf(*window, u"resultsTable"_s);
+        for (int c = 0; c < results->columnCount(); ++c) {
+            const bool figure = c != 2;
+            QCOMPARE(bool(results->item(0, c)->textAlignment() & Qt::AlignRight), figure);
+            QCOMPARE(bool(results->horizontalHeaderItem(c)->textAlignment() & Qt::AlignRight),
+                     figure);
+        }
+    }
+
+    void tabGoesThroughTheWholeWindowAndTypingReplacesACell()
+    {
+        auto window = openWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *bays = tableOf(*window, u"baysTable"_s);
+        bays->setFocus();
+        QStringList order {bays->objectName()};
+        for (int k = 0; k < 20; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == bays)
+                break;
+            order << QApplication::focusWidget()->objectName();
+        }
+        // Each table before its buttons, down the left side, then the drawing and the results;
+        // the message about a bad entry is skipped while there is none.
+        QCOMPARE(order,
+                 QStringList({u"baysTable"_s, u"addBay"_s, u"removeBay"_s, u"storeysTable"_s,
+                              u"addStorey"_s, u"removeStorey"_s, u"basesTable"_s, u"membersTable"_s,
+                              u"frameView"_s, u"lambdaLabel"_s, u"modeLabel"_s, u"copyResults"_s,
+                              u"resultsTable"_s}));
+
+        // Back round to the first table, which is not editing yet (an open editor would hold
+        // the focus); typed digits replace its current cell.
+        QCOMPARE(QApplication::focusWidget(), bays);
+        bays->setCurrentCell(0, 0);
+        for (const char key : {'7', '5', '0'}) // where the keyboard sends them: the editor
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(window->texts().bays.front(), u"750"_s);
     }
 
     void theModeTurnsTheHingesWithTheSway()
