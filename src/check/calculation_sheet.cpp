@@ -134,13 +134,8 @@ private:
         m_y += 18;
         rule(m_y);
         m_y += 6;
-        const SheetHead &head = m_content.head;
-        headField(QRectF(Margin, m_y, ContentWidth, 18), u"Обект:"_s, head.project);
-        m_y += 20;
-        const double half = ContentWidth / 2;
-        headField(QRectF(Margin, m_y, half - 12, 18), u"Елемент:"_s, head.element);
-        headField(QRectF(Margin + half, m_y, half, 18), u"Изготвил:"_s, head.engineer);
-        m_y += 22;
+        m_y += platform::paintSheetHead(m_painter, QRectF(Margin, m_y, ContentWidth, 0),
+                                        m_content.head, m_family);
         rule(m_y);
         m_y += 14;
         text(QRectF(Margin, m_y, ContentWidth, 26), Qt::AlignLeft | Qt::AlignVCenter,
@@ -150,19 +145,6 @@ private:
              u"Едноетажна рамка: μ по БДС и проверка с точното решение на устойчивостта"_s,
              font(12), Grey);
         m_y += 20;
-    }
-
-    // A caption in bold and its value after it, cut with an ellipsis where it would not fit.
-    void headField(const QRectF &box, const QString &caption, const QString &value)
-    {
-        const QFont bold = font(11, true);
-        const QFont plain = font(11);
-        const double captionWidth = QFontMetricsF(bold).horizontalAdvance(caption) + 6;
-        text(box, Qt::AlignLeft | Qt::AlignVCenter, caption, bold);
-        const QRectF rest = box.adjusted(captionWidth, 0, 0, 0);
-        text(rest, Qt::AlignLeft | Qt::AlignVCenter,
-             QFontMetricsF(plain).elidedText(value.simplified(), Qt::ElideRight, rest.width()),
-             plain);
     }
 
     void inputs()

@@ -12,7 +12,7 @@
 #include "check/frame_check.h"
 #include "check/press_record.h"
 #include "check/resistance_check.h"
-#include "check/sheet_head.h"
+#include "platform/sheet_head.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,7 +27,7 @@ struct SheetContent
     FrameChoice choice; // the frame checked against the exact solution
     QString program; // name and version, as the main window's caption gives them
     QDateTime date;
-    SheetHead head;
+    platform::SheetHead head;
     std::optional<ResistanceChoice> resistance; // the resistance's inputs, when asked for
 };
 

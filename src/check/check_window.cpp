@@ -352,7 +352,7 @@ QGroupBox *CheckWindow::createHeadBox()
 {
     QGroupBox *box = groupBox(u"Заглавна част на листа"_s);
     auto *layout = new QHBoxLayout(box);
-    const SheetHead head = loadSheetHead();
+    const platform::SheetHead head = platform::loadSheetHead();
     m_project = lineEdit(u"ProjectEdit"_s, u"Обект"_s, head.project);
     m_element = lineEdit(u"ElementEdit"_s, u"Елемент"_s, head.element);
     m_engineer = lineEdit(u"EngineerEdit"_s, u"Изготвил"_s, head.engineer);
@@ -364,8 +364,9 @@ QGroupBox *CheckWindow::createHeadBox()
         field->setMinimumWidth(150);
         layout->addWidget(title);
         layout->addWidget(field, 1);
-        connect(field, &QLineEdit::textChanged, this,
-                [this] { platform::runHandler([this] { storeSheetHead(sheetHead()); }); });
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            platform::runHandler([this] { platform::storeSheetHead(sheetHead()); });
+        });
     }
     return box;
 }
@@ -476,7 +477,7 @@ void CheckWindow::showResistance(const PressRecord &record, const FrameCheck &fr
     }
 }
 
-SheetHead CheckWindow::sheetHead() const
+platform::SheetHead CheckWindow::sheetHead() const
 {
     return {
         .project = m_project->text(), .element = m_element->text(), .engineer = m_engineer->text()};

@@ -13,7 +13,7 @@
 #include "check/frame_check.h"
 #include "check/press_record.h"
 #include "check/resistance_check.h"
-#include "check/sheet_head.h"
+#include "platform/sheet_head.h"
 
 #include <QDialog>
 
@@ -72,7 +72,7 @@ private:
     QRadioButton *choiceButton(const QString &objectName, const QString &group, const QString &text,
                                bool first = false);
     void refresh();
-    SheetHead sheetHead() const;
+    platform::SheetHead sheetHead() const;
 
     QString m_program;
     std::optional<PressRecord> m_record;

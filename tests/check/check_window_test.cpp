@@ -13,7 +13,7 @@
 #include "check/frame_texts.h"
 #include "check/mu_chart.h"
 #include "check/mu_curves.h"
-#include "check/sheet_head.h"
+#include "platform/sheet_head.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -756,7 +756,7 @@ private Q_SLOTS:
     // window, as in the next run of the program.
     void theSheetHeadIsRememberedBetweenUses()
     {
-        check::storeSheetHead({});
+        platform::storeSheetHead({});
         QTemporaryDir folder;
         const QString path = folder.filePath(u"sheet.pdf"_s);
         const QStringList fields {u"ProjectEdit"_s, u"ElementEdit"_s, u"EngineerEdit"_s};
@@ -792,7 +792,7 @@ private Q_SLOTS:
         check::CheckWindow next(u"Tarvel v2.0"_s);
         for (qsizetype i = 0; i < fields.size(); ++i)
             QCOMPARE(next.findChild<QLineEdit *>(fields[i])->text(), typed[i]);
-        check::storeSheetHead({});
+        platform::storeSheetHead({});
     }
 
     void everyControlHasABulgarianName()
