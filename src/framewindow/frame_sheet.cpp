@@ -139,6 +139,10 @@ private:
              u"Дата: "_s + m_sheet.date.toString(u"dd.MM.yyyy"_s), font(10), Grey);
         m_y += 18;
         rule(m_y);
+        m_y += 6;
+        m_y += platform::paintSheetHead(m_painter, QRectF(Margin, m_y, m_width, 0), m_sheet.head,
+                                        m_family);
+        rule(m_y);
         m_y += 12;
         text(QRectF(Margin, m_y, m_width, 26), Qt::AlignLeft | Qt::AlignVCenter,
              u"Устойчивост на рамка"_s, font(20, true));

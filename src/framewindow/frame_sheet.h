@@ -1,11 +1,12 @@
 #pragma once
 
 // The frame's calculation sheet: A4, landscape where the frame is wide, drawn as vectors with
-// QPdfWriter. The head as the check window's sheet (program, date, title), the drawing with the
-// mode, the inputs, λ_cr and the mode, the table of the columns, the model's assumptions and the
-// comparison with the code. A long table runs on to further pages.
+// QPdfWriter. The head as the check window's sheet (program, date, project, element, engineer,
+// title), the drawing with the mode, the inputs, λ_cr and the mode, the table of the columns, the
+// model's assumptions and the comparison with the code. A long table runs on to further pages.
 
 #include "framewindow/frame_results.h"
+#include "platform/sheet_head.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,6 +21,7 @@ struct FrameSheet
     QString program; // name and version
     QString fileName; // the frame file's name, empty when unsaved
     QDateTime date;
+    platform::SheetHead head; // the project, the element and the engineer
     QChar separator = u'.';
 };
 

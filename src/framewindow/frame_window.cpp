@@ -6,15 +6,18 @@
 #include "framewindow/frame_view.h"
 #include "framewindow/live_delegate.h"
 #include "framewindow/table_columns.h"
+#include "platform/handler_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -133,8 +136,8 @@ void FrameWindow::orderTabs()
     QWidget *previous = nullptr;
     for (const char *name :
          {"baysTable", "addBay", "removeBay", "storeysTable", "addStorey", "removeStorey",
-          "basesTable", "membersTable", "frameView", "lambdaLabel", "modeLabel", "copyResults",
-          "messageLabel", "resultsTable"}) {
+          "basesTable", "membersTable", "projectEdit", "elementEdit", "engineerEdit", "frameView",
+          "lambdaLabel", "modeLabel", "copyResults", "messageLabel", "resultsTable"}) {
         auto *next = findChild<QWidget *>(QString::fromLatin1(name));
         Q_ASSERT(next);
         if (previous)
@@ -210,10 +213,42 @@ QWidget *FrameWindow::createEditor()
     note->setWordWrap(true);
     membersLayout->addWidget(note);
     layout->addWidget(membersBox, 5);
+    layout->addWidget(createHeadBox());
 
     for (QTableWidget *t : {m_bays, m_storeys, m_bases, m_members})
         connect(t, &QTableWidget::itemChanged, this, &FrameWindow::tableEdited);
     return panel;
+}
+
+// The head of the sheet, shared with the check window's sheet: what was typed last in either
+// window, kept at every change.
+QWidget *FrameWindow::createHeadBox()
+{
+    auto *box = new QGroupBox(u"Заглавна част на листа"_s);
+    auto *layout = new QFormLayout(box);
+    const platform::SheetHead head = platform::loadSheetHead();
+    const auto field = [&](const QString &name, const QString &accessible, const QString &text,
+                           const QString &caption) {
+        auto *edit = new QLineEdit(text, box);
+        edit->setObjectName(name);
+        edit->setAccessibleName(accessible);
+        layout->addRow(caption, edit);
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            platform::runHandler([this] { platform::storeSheetHead(sheetHead()); });
+        });
+        return edit;
+    };
+    // The access keys differ from the buttons' above them (о, е are taken there).
+    m_project = field(u"projectEdit"_s, u"Обект"_s, head.project, u"О&бект:"_s);
+    m_element = field(u"elementEdit"_s, u"Елемент"_s, head.element, u"Е&лемент:"_s);
+    m_engineer = field(u"engineerEdit"_s, u"Изготвил"_s, head.engineer, u"&Изготвил:"_s);
+    return box;
+}
+
+platform::SheetHead FrameWindow::sheetHead() const
+{
+    return {
+        .project = m_project->text(), .element = m_element->text(), .engineer = m_engineer->text()};
 }
 
 QWidget *FrameWindow::createResults()

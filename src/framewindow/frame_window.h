@@ -12,6 +12,7 @@
 #include "framewindow/frame_results.h"
 #include "framewindow/frame_texts.h"
 #include "framewindow/section_catalogue.h"
+#include "platform/sheet_head.h"
 
 #include <QMainWindow>
 
@@ -21,6 +22,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -74,6 +76,7 @@ protected:
 
 private:
     QWidget *createEditor();
+    QWidget *createHeadBox();
     QWidget *createResults();
     void createMenus();
 
@@ -92,6 +95,7 @@ private:
     QString lastFolder() const;
     void rememberFolder(const QString &path);
     QChar separator() const;
+    platform::SheetHead sheetHead() const;
 
     SectionCatalogue m_catalogue;
     QString m_program;
@@ -109,6 +113,9 @@ private:
     QTableWidget *m_storeys = nullptr;
     QTableWidget *m_bases = nullptr;
     QTableWidget *m_members = nullptr;
+    QLineEdit *m_project = nullptr;
+    QLineEdit *m_element = nullptr;
+    QLineEdit *m_engineer = nullptr;
     FrameView *m_view = nullptr;
     QLabel *m_lambda = nullptr;
     QLabel *m_mode = nullptr;

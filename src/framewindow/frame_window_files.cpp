@@ -208,6 +208,7 @@ void FrameWindow::saveSheet()
                             .program = m_program,
                             .fileName = m_path.isEmpty() ? QString() : QFileInfo(m_path).fileName(),
                             .date = now,
+                            .head = sheetHead(),
                             .separator = separator()};
     if (const QString error = saveFrameSheet(path, sheet); !error.isEmpty())
         warn(

@@ -1,10 +1,11 @@
 // The frame window as a user meets it: the frame solved as it is edited, a bad entry marked at
 // its place with the last result kept, files opened and saved in tarvel-frame's format (and a
 // damaged one refused with nothing changed), the question before unsaved changes are lost, Del
-// on a bay, the sorted table, and the calculation sheet read back through pdftotext. The mode's
-// drawn shape is checked against the lean of a column on a hinge. The window's layout is checked
-// at the display scale the run was started with (CTest runs it at 100, 150 and 200 %): the
-// tables on the left whole at the first size, and Tab through the whole window.
+// on a bay, the sorted table, the calculation sheet read back through pdftotext with its
+// remembered head, and the window's access keys. The mode's drawn shape is checked against the
+// lean of a column on a hinge. The window's layout is checked at the display scale the run was
+// started with (CTest runs it at 100, 150 and 200 %): the tables on the left whole at the first
+// size, and Tab through the whole window.
 
 #include "dialog_watcher.h"
 #include "gui_fixture.h"
@@ -13,15 +14,19 @@
 #include "framefile/frame_file.h"
 #include "framewindow/frame_drawing.h"
 #include "framewindow/frame_window.h"
+#include "platform/sheet_head.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -86,6 +91,14 @@ QString pdfText(const QString &path)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return u"pdftotext failed"_s;
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// Types the text letter by letter, as a keyboard would, Cyrillic included.
+void typeText(QWidget *control, const QString &text)
+{
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(letter),
+                            Qt::NoModifier);
 }
 
 // What tarvel-frame --json says about the frame file, as the table of the window should.
@@ -413,6 +426,85 @@ private Q_SLOTS:
         QCOMPARE(std::lround(box.captured(2).toDouble()), 595L);
     }
 
+    // The head of the sheet: empty at first, typed in the window, printed above the title as the
+    // check window's sheet prints it, and there again in the next window; the check window reads
+    // the same stored head.
+    void theSheetHeadIsPrintedAndRemembered()
+    {
+        platform::storeSheetHead({});
+        test::WorkingFolder folder;
+        folder.write(u"two.json"_s, TwoStoreys);
+        const QString path = folder.filePath(u"sheet.pdf"_s);
+        const QStringList fields {u"projectEdit"_s, u"elementEdit"_s, u"engineerEdit"_s};
+        const QStringList captions {u"Обект:"_s, u"Елемент:"_s, u"Изготвил:"_s};
+        const QStringList typed {u"Склад Враца, етап 2"_s, u"Рамка по ос 3"_s, u"инж. Петрова"_s};
+        {
+            auto window = openWindow();
+            QVERIFY(window->openFile(folder.filePath(u"two.json"_s)));
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                auto *field = window->findChild<QLineEdit *>(fields[i]);
+                QVERIFY2(field, qPrintable(fields[i]));
+                QVERIFY(field->text().isEmpty());
+                QVERIFY(!field->accessibleName().isEmpty());
+                // The caption beside the field is the check window's, and leads to the field.
+                auto *form = qobject_cast<QFormLayout *>(field->parentWidget()->layout());
+                QVERIFY(form);
+                auto *caption = qobject_cast<QLabel *>(form->labelForField(field));
+                QVERIFY(caption);
+                QCOMPARE(caption->text().remove(u'&'), captions[i]);
+                QCOMPARE(caption->buddy(), field);
+                field->setFocus();
+                typeText(field, typed[i]);
+            }
+            window->setSheetChooser([&](QWidget *, const QString &) { return path; });
+            window->saveSheet();
+        }
+        const QString text = pdfText(path);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const QString expected = captions[i] + u' ' + typed[i];
+            QVERIFY2(text.contains(expected),
+                     qPrintable(u"missing \"%1\" in: %2"_s.arg(expected, text)));
+        }
+        QVERIFY(text.indexOf(typed[0]) < text.indexOf(u"Устойчивост на рамка"_s));
+
+        const platform::SheetHead stored = platform::loadSheetHead();
+        QCOMPARE(QStringList({stored.project, stored.element, stored.engineer}), typed);
+        auto next = openWindow();
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            QCOMPARE(next->findChild<QLineEdit *>(fields[i])->text(), typed[i]);
+        platform::storeSheetHead({});
+    }
+
+    // Alt and a letter reaches one place only: no two captions, buttons or menus of the window
+    // share their access key.
+    void theAccessKeysOfTheWindowDiffer()
+    {
+        auto window = openWindow();
+        QHash<QChar, QString> seen;
+        const auto key = [](const QString &text) {
+            const qsizetype at = text.indexOf(u'&');
+            return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+        };
+        QList<QPair<QString, QString>> texts;
+        for (QAbstractButton *b : window->centralWidget()->findChildren<QAbstractButton *>())
+            texts.append({b->objectName(), b->text()});
+        for (QLabel *l : window->centralWidget()->findChildren<QLabel *>())
+            if (l->buddy())
+                texts.append({l->buddy()->objectName(), l->text()});
+        for (QAction *menu : window->menuBar()->actions())
+            texts.append({menu->text(), menu->text()});
+        // The four buttons of the frame, the copy button, the head's captions and three menus.
+        QVERIFY(texts.size() >= 11);
+        for (const auto &[owner, text] : texts) {
+            const QChar letter = key(text);
+            if (letter.isNull())
+                continue;
+            QVERIFY2(!seen.contains(letter),
+                     qPrintable(u"%1 and %2 share Alt+%3"_s.arg(seen[letter], owner, letter)));
+            seen.insert(letter, owner);
+        }
+    }
+
     void theTablesOnTheLeftShowEveryColumnWholeAtTheFirstSize()
     {
         const auto checkWhole = [](FrameWindow &window, const char *when) {
@@ -483,11 +575,12 @@ private Q_SLOTS:
         }
         // Each table before its buttons, down the left side, then the drawing and the results;
         // the message about a bad entry is skipped while there is none.
-        QCOMPARE(order,
-                 QStringList({u"baysTable"_s, u"addBay"_s, u"removeBay"_s, u"storeysTable"_s,
-                              u"addStorey"_s, u"removeStorey"_s, u"basesTable"_s, u"membersTable"_s,
-                              u"frameView"_s, u"lambdaLabel"_s, u"modeLabel"_s, u"copyResults"_s,
-                              u"resultsTable"_s}));
+        QCOMPARE(
+            order,
+            QStringList({u"baysTable"_s, u"addBay"_s, u"removeBay"_s, u"storeysTable"_s,
+                         u"addStorey"_s, u"removeStorey"_s, u"basesTable"_s, u"membersTable"_s,
+                         u"projectEdit"_s, u"elementEdit"_s, u"engineerEdit"_s, u"frameView"_s,
+                         u"lambdaLabel"_s, u"modeLabel"_s, u"copyResults"_s, u"resultsTable"_s}));
 
         // Back round to the first table, which is not editing yet (an open editor would hold
         // the focus); typed digits replace its current cell.

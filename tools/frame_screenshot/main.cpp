@@ -4,10 +4,13 @@
 // The window is built as tarvel-frame --window builds it, with the catalogue of DATA_FOLDER,
 // opens the frame file when one is given, and is grabbed once shown; with --screen the whole
 // screen is grabbed instead, a window manager's frame included (run it on an X display then).
+// The window remembers in a settings folder of its own run, with an example head for the sheet,
+// so that the pictures do not depend on what the user last typed.
 
 #include "app/program.h"
 #include "framewindow/frame_sheet.h"
 #include "framewindow/frame_window.h"
+#include "platform/sheet_head.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +18,8 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -42,6 +47,12 @@ int main(int argc, char *argv[])
     }
     tarvel::app::Application application(argc, argv);
     tarvel::app::setUpApplication();
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    tarvel::platform::storeSheetHead({.project = u"Склад, гр. Враца"_s,
+                                      .element = u"Рамка по ос 3"_s,
+                                      .engineer = u"инж. Петрова"_s});
     tarvel::framewindow::FrameWindow window(
         tarvel::framewindow::SectionCatalogue(QDir(data).filePath(u"database.xls"_s)),
         u"Tarvel, tarvel-frame"_s);
@@ -55,6 +66,7 @@ int main(int argc, char *argv[])
                                                      .program = u"Tarvel, tarvel-frame"_s,
                                                      .fileName = QFileInfo(frame).fileName(),
                                                      .date = QDateTime::currentDateTime(),
+                                                     .head = tarvel::platform::loadSheetHead(),
                                                      .separator = u','};
         return tarvel::framewindow::saveFrameSheet(output, sheet).isEmpty() ? 0 : 1;
     }
