@@ -215,6 +215,17 @@ QWidget *FrameWindow::createEditor()
     layout->addWidget(membersBox, 5);
     layout->addWidget(createHeadBox());
 
+    // The short tables keep room for a few rows without a scroll bar; the members' table, long
+    // and scrolled anyway, gives way when the window is low.
+    const auto keepRows = [](QTableWidget *t, int rows) {
+        t->setMinimumHeight(t->horizontalHeader()->sizeHint().height()
+                            + rows * t->verticalHeader()->defaultSectionSize()
+                            + 2 * t->frameWidth());
+    };
+    keepRows(m_bays, 4);
+    keepRows(m_storeys, 4);
+    keepRows(m_bases, 5);
+
     for (QTableWidget *t : {m_bays, m_storeys, m_bases, m_members})
         connect(t, &QTableWidget::itemChanged, this, &FrameWindow::tableEdited);
     return panel;
