@@ -27,6 +27,7 @@ std::vector<int> sharedWidths(const std::vector<int> &needs, int available)
 ColumnWidths::ColumnWidths(QTableWidget *table, bool holdWidth)
     : QObject(table)
     , m_table(table)
+    , m_viewport(table->viewport())
     , m_holdWidth(holdWidth)
 {
     table->horizontalHeader()->setStretchLastSection(false);
@@ -34,7 +35,7 @@ ColumnWidths::ColumnWidths(QTableWidget *table, bool holdWidth)
     // The viewport's width is what the columns share; it changes with the window, when the
     // vertical scroll bar comes or goes, and when the row headings widen, which moves the
     // viewport's edge without always resizing it while the table is being laid out.
-    table->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(table->verticalHeader(), &QHeaderView::geometriesChanged, this, &ColumnWidths::share,
             Qt::QueuedConnection);
 }
@@ -92,7 +93,7 @@ void ColumnWidths::refit()
 
 bool ColumnWidths::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_viewport && event->type() == QEvent::Resize)
         share();
     return QObject::eventFilter(watched, event);
 }

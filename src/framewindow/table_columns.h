@@ -46,6 +46,9 @@ private:
     void share();
 
     QTableWidget *m_table;
+    // Kept from the start: the filter still sees the viewport's last events while the table
+    // around it is being destroyed, when the table may no longer be asked for it.
+    QWidget *m_viewport;
     bool m_holdWidth;
     struct EditorTexts
     {
