@@ -5,7 +5,6 @@
 #include "check/mu_chart.h"
 #include "check/resistance_texts.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -43,14 +42,6 @@ QString schemeResource(const PressRecord &record)
     return hinged ? u":/schemes/n1a.svg"_s : u":/schemes/n2a.svg"_s;
 }
 
-// A face with a true bold and every letter and sign of the page; the windows' Tahoma where it
-// is the only one. Debian's stand-in for Tahoma draws its bold as a spaced-out regular.
-QString sheetFamily()
-{
-    const QString printFace = u"DejaVu Sans"_s;
-    return QFontDatabase::hasFamily(printFace) ? printFace : u"Tahoma"_s;
-}
-
 // Draws text wrapped to the width from the top-left corner; returns the height it took.
 double drawParagraph(QPainter &painter, const QPointF &at, double width, const QString &text,
                      const QFont &font)
@@ -77,7 +68,7 @@ public:
         , m_painter(painter)
         , m_content(content)
         , m_sep(content.record.separator)
-        , m_family(sheetFamily())
+        , m_family(platform::sheetFontFamily())
         , m_drawn(checkFrame(content.record, {}))
         , m_check(checkFrame(content.record, content.choice))
     { }

@@ -2,7 +2,6 @@
 
 #include "framewindow/frame_drawing.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -30,12 +29,6 @@ const QColor Rule(150, 150, 150);
 const QColor Grey(90, 90, 90);
 const QColor Unsafe(170, 20, 20);
 
-QString sheetFamily()
-{
-    const QString printFace = u"DejaVu Sans"_s;
-    return QFontDatabase::hasFamily(printFace) ? printFace : u"Tahoma"_s;
-}
-
 QString baseText(const stability::FrameBase &base, QChar sep)
 {
     switch (base.kind) {
@@ -57,7 +50,7 @@ public:
         , m_painter(painter)
         , m_sheet(sheet)
         , m_sep(sheet.separator)
-        , m_family(sheetFamily())
+        , m_family(platform::sheetFontFamily())
         , m_width((landscape ? LongSide : ShortSide) - 2 * Margin)
         , m_bottom((landscape ? ShortSide : LongSide) - Margin)
     { }

@@ -1,6 +1,7 @@
 #include "platform/sheet_head.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSettings>
@@ -62,6 +63,12 @@ void storeSheetHead(const SheetHead &head)
     settings->setValue(u"Project"_s, head.project);
     settings->setValue(u"Element"_s, head.element);
     settings->setValue(u"Engineer"_s, head.engineer);
+}
+
+QString sheetFontFamily()
+{
+    const QString printFace = QStringLiteral("DejaVu Sans");
+    return QFontDatabase::hasFamily(printFace) ? printFace : QStringLiteral("Tahoma");
 }
 
 double paintSheetHead(QPainter &painter, const QRectF &area, const SheetHead &head,

@@ -23,6 +23,11 @@ struct SheetHead
 SheetHead loadSheetHead();
 void storeSheetHead(const SheetHead &head);
 
+// The font family of both sheets: a face with a true bold and every letter and sign of the page;
+// the windows' Tahoma where it is the only one. Debian's stand-in for Tahoma draws its bold as a
+// spaced-out regular.
+QString sheetFontFamily();
+
 // Draws the head from the top of the area across its width, in the sheet's font family: the
 // project on one line, the element and the engineer side by side on the next; each caption in
 // bold and the value after it, cut with an ellipsis where it would not fit. Returns the height
